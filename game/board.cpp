@@ -1,0 +1,3 @@
+#include "game/board.h"
+
+namespace tarvo {} // namespace tarvo

@@ -1,0 +1,3 @@
+#include "game/clock.h"
+
+namespace tarvo {} // namespace tarvo

@@ -1,0 +1,3 @@
+#include "game/control.h"
+
+namespace tarvo {} // namespace tarvo

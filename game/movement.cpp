@@ -1,0 +1,3 @@
+#include "game/movement.h"
+
+namespace tarvo {} // namespace tarvo

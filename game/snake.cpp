@@ -1,0 +1,3 @@
+#include "game/snake.h"
+
+namespace tarvo {} // namespace tarvo

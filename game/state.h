@@ -1,0 +1,188 @@
+#pragma once
+
+#include "game/hooks.h"
+#include "game/options.h"
+#include "game/random.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tarvo {
+
+// ---------------------------------------------------------------------------
+// Cell codes. One byte per cell: the rule meaning of the cell and the index
+// of the 20 x 20 sprite that draws it.
+//
+//   0..6    grass, free for placements (1 is plain grass, left by an apple)
+//   7       grass the snake crosses but no placement ever takes
+//   8, 9    grass no routine places; placements treat them as obstacles
+//   10..17  fence: 10 left, 11 top-left, 12 top, 13 top-right, 14 right,
+//           15 bottom-right, 16 bottom, 17 bottom-left
+//   18..20  stones (white, grey, dark red)
+//   21..24  living head facing up, right, down, left
+//   25..28  living tail joining top, right, bottom, left
+//   29..40  living body: straights and bends, two pictures per shape
+//   41..44  dead head; 45..50 dead body; 51..54 dead tail
+//   55..59  apples
+//   60 B, 61 S, 62 N, 63 D, 64 A   bonus squares
+//   65, 66  left and right half of the exit
+//   67..75  walls and blocks
+//   76 ?, 77 L, 79 T               bonus squares
+//   78      golden apple
+//   80, 81  blue and purple brick
+//   82..84  mushrooms
+// ---------------------------------------------------------------------------
+namespace code {
+inline constexpr std::uint8_t grass = 1;
+inline constexpr std::uint8_t fence_left = 10;
+inline constexpr std::uint8_t fence_top_left = 11;
+inline constexpr std::uint8_t fence_top = 12;
+inline constexpr std::uint8_t fence_top_right = 13;
+inline constexpr std::uint8_t fence_right = 14;
+inline constexpr std::uint8_t fence_bottom_right = 15;
+inline constexpr std::uint8_t fence_bottom = 16;
+inline constexpr std::uint8_t fence_bottom_left = 17;
+inline constexpr std::uint8_t stone_white = 18;
+inline constexpr std::uint8_t head_up = 21;
+inline constexpr std::uint8_t tail_up = 25;
+inline constexpr std::uint8_t body_vertical = 29;
+inline constexpr std::uint8_t dead_head_up = 41;
+inline constexpr std::uint8_t apple = 55;
+inline constexpr std::uint8_t apple_leaf = 56;
+inline constexpr std::uint8_t bonus_b = 60;
+inline constexpr std::uint8_t bonus_s = 61;
+inline constexpr std::uint8_t bonus_n = 62;
+inline constexpr std::uint8_t bonus_d = 63;
+inline constexpr std::uint8_t bonus_a = 64;
+inline constexpr std::uint8_t exit_left = 65;
+inline constexpr std::uint8_t exit_right = 66;
+inline constexpr std::uint8_t bonus_question = 76;
+inline constexpr std::uint8_t bonus_l = 77;
+inline constexpr std::uint8_t golden_apple = 78;
+inline constexpr std::uint8_t bonus_t = 79;
+inline constexpr std::uint8_t mushroom_first = 82;
+inline constexpr std::uint8_t last = 84;
+} // namespace code
+
+// Sound events.
+inline constexpr int snd_button = 1;
+inline constexpr int snd_apple = 2;
+inline constexpr int snd_bonus = 3;
+inline constexpr int snd_crash = 4;
+inline constexpr int snd_level_done = 7;
+inline constexpr int snd_warning = 9;
+inline constexpr int snd_menu = 11;
+inline constexpr int snd_mushroom = 13;
+
+// The board grid: 29 columns (0..28) by 22 rows (0..21), stored column by
+// column, cell (col, row) at col * 22 + row. Column 0 and row 0 are margin
+// and stay 0; columns 1..28 by rows 1..21 are drawn; the outer ring of that
+// area (column 1, column 28, row 1, row 21) always holds obstacles; the play
+// area is columns 2..27 by rows 2..20.
+struct Board {
+    static constexpr int columns = 29;
+    static constexpr int rows = 22;
+
+    std::array<std::uint8_t, columns * rows> cells{};
+
+    std::uint8_t& at(int col, int row) { return cells[static_cast<std::size_t>(col * rows + row)]; }
+    std::uint8_t at(int col, int row) const { return cells[static_cast<std::size_t>(col * rows + row)]; }
+};
+
+struct Cell {
+    int col = 0;
+    int row = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// One snake entry: its cell, the sprite that shows it, and the code its cell
+// held before the snake covered it (given back when the snake uncovers it).
+struct Segment {
+    std::uint8_t col = 0;
+    std::uint8_t row = 0;
+    std::uint8_t sprite = 0;
+    std::uint8_t under = 0;
+};
+
+inline constexpr int max_segments = 400;
+
+// The letters a new bonus square is drawn from, by position.
+inline constexpr std::array<std::uint8_t, 17> bonus_table = {60, 61, 62, 63, 64, 76, 77, 79, 60,
+                                                             60, 60, 63, 63, 61, 76, 77, 79};
+
+// The whole state of the game: one object, read and written by the free
+// functions of the rules. Times of the game count clock ticks (one a
+// second); intervals are milliseconds.
+struct Game {
+    Board board;
+    Board shown; // what the board view last drew; only the view writes it
+    std::array<Segment, max_segments> segments{};
+
+    // The bonus square and the mushroom on the board (meaningful in state 2).
+    std::uint8_t bonus_col = 0;
+    std::uint8_t bonus_row = 0;
+    std::uint8_t bonus_under = 0;
+    std::uint8_t bonus_age = 0; // clock ticks
+    std::uint8_t mushroom_col = 0;
+    std::uint8_t mushroom_row = 0;
+    std::uint8_t mushroom_under = 0;
+    std::uint8_t mushroom_age = 0; // clock ticks
+
+    std::int32_t level = 0;
+    std::uint8_t training = 0;
+    std::int32_t apple_score = 0;
+    std::int32_t apples_goal = 0;
+    std::uint8_t apple_respawn = 0;
+    std::int32_t target_score = 0;
+    std::int32_t time_limit = 0;      // clock ticks, 0 = none
+    std::int32_t move_interval = 800; // ms, before the 490 ms cap
+    std::int32_t speed_step = 0;      // ms per apple
+    std::uint8_t border_style = 0;
+    std::int32_t score = 0;
+    std::uint8_t reset_score = 1;
+    std::int32_t apples_eaten = 0;
+    std::int32_t apples_shown = 10000;
+    std::int32_t spare_apples = 0;
+    std::uint8_t exit_open = 0;
+    std::uint8_t lives = 0;
+    std::uint8_t life_stage = 0;
+    std::uint8_t score_unsaved = 0;
+    std::int32_t snake_len = 0;
+    std::uint8_t snake_dir = 0; // 0 up, 1 right, 2 down, 3 left
+    std::uint8_t next_dir = 0;
+    std::uint8_t grow_pending = 0;
+    std::int32_t time_count = 0; // clock ticks
+    std::int32_t idle_ticks = 0; // clock ticks since the last apple
+    std::uint8_t bonus_state = 1; // 0 none, 1 waiting, 2 on the board
+    std::int8_t bonus_wait = 0;   // clock ticks
+    std::int8_t bonus_delay = 10; // clock ticks
+    std::int8_t bonus_life = 10;  // clock ticks
+    std::uint8_t mushroom_state = 0; // 0 none, 1 waiting, 2 on the board
+    std::int8_t mushroom_wait = 0;   // clock ticks
+    std::uint8_t mushroom_score = 5;
+    std::uint8_t mushroom_time = 3;  // clock ticks
+    std::uint8_t mushroom_life = 8;  // clock ticks
+    std::int8_t mushroom_delay = 10; // clock ticks
+    std::uint8_t dead = 0;
+    std::uint8_t level_over = 0;
+    std::uint8_t game_ended = 0;
+    std::int32_t menu_mode = 0; // 0 none, 1 new game, 2 training pressed
+    std::uint8_t f1_latch = 0;
+    std::uint8_t f2_latch = 0;
+    std::uint8_t settings_loaded = 0;
+    std::uint8_t first_show = 1;
+
+    Options options;
+    Rng rng;
+    Hooks* hooks = &no_hooks();
+
+    Segment& head() { return segments[0]; }
+    const Segment& head() const { return segments[0]; }
+
+    // One draw reduced modulo n, from the game's generator.
+    int draw(int n) { return rng.below(n); }
+
+    static Hooks& no_hooks();
+};
+
+} // namespace tarvo
