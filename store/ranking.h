@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/top_ten.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarvo {
+
+// What follows a name typed into the top-ten table before the slot cuts it to
+// ten characters: a blank and twelve dots.
+inline constexpr std::string_view name_filler = " ............";
+
+// Offers a finished game's score to the table (pass take_final_score()).
+// Returns the rank 1..10 the score now holds, or 0 when it does not enter:
+// a score of 0 (or below), or one not greater than entry 10. An entering
+// score makes sure the file exists, ranks below every equal score already
+// there, moves the lower entries down a row (entry 10 drops out) and is set
+// at its rank; the name there stays the old one until commit_name.
+int offer_score(ScoreTable& table, std::int32_t new_score);
+
+// Stores the name typed for the entry at rank (1..10) and writes the file.
+// Only printable ASCII (0x20..0x7E) of the typed text is kept; a blank and
+// twelve dots are added and the slot keeps the first ten characters.
+void commit_name(ScoreTable& table, int rank, std::string_view typed);
+
+} // namespace tarvo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+// The top-ten file "Tarvo.ten": 150 bytes, the ten entries one after the other
+// from byte 1, entry 1 being the best.
+//
+//   byte 0                      not used; written back as read (zero in a new file)
+//   1 + 13(k-1) .. 11 + 13(k-1) name slot of entry k, 11 bytes
+//   12 + 13(k-1), 13 + 13(k-1)  score of entry k, unsigned 16-bit, low byte first
+//   131 .. 149                  not used; written back as read
+//
+// A name slot holds single-byte characters; a zero byte is no character at
+// all, so the text of a slot is its non-zero bytes in order. An empty entry is
+// ten "_" (byte 10 untouched); a stored name is a zero byte and then the first
+// ten characters of the name, zero-filled.
+//
+// A score above 65535 is written as 65535; the table in memory keeps the real
+// score for the rest of the run. A longer file keeps its bytes after 149.
+inline constexpr int score_entries = 10;
+inline constexpr std::size_t name_slot_size = 11;
+inline constexpr std::size_t scores_file_size = 150;
+using NameSlot = std::array<std::uint8_t, name_slot_size>;
+
+// The ten best scores with their names, the image of the file, and the file
+// while it is open. Entries are numbered 1..10; an entry number outside that
+// range reads as an empty entry with score 0 and is never written.
+class ScoreTable {
+public:
+    // The table starts empty: ten names of ten underscores, scores 0.
+    explicit ScoreTable(std::filesystem::path path = "Tarvo.ten");
+
+    // Opens the file for reading and writing. A missing file (or one that
+    // cannot be opened) is created in its place and the table in memory is
+    // written into it; a failed create sets scores_failed().
+    void open_scores();
+    // Reads up to 150 bytes from the start of the file into the image and
+    // takes the ten entries out of it. A short read keeps the image's other
+    // bytes. Does nothing once scores_failed() is set.
+    void read_scores();
+    // Puts the ten entries into the image and writes its 150 bytes at the
+    // start of the file. Does nothing once scores_failed() is set.
+    void write_scores();
+    void close_scores();
+    // Every entry: score 0, name bytes 0..9 set to "_".
+    void clear_scores();
+
+    // The text of slot k: its non-zero bytes, in order.
+    std::string entry_name(int k) const;
+    // Byte 0 of slot k becomes zero, bytes 1..10 the first ten bytes of text
+    // (zero where the text is shorter).
+    void set_entry_name(std::string_view text, int k);
+    // The score of entry k in at least five digits, zero-padded on the left.
+    std::string entry_score_text(int k) const;
+
+    std::int32_t score(int k) const;
+    void set_score(int k, std::int32_t s);
+
+    NameSlot name_slot(int k) const;
+    bool scores_failed() const { return scores_failed_; }
+    const std::array<std::uint8_t, scores_file_size>& score_buffer() const { return score_buffer_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::array<std::int32_t, score_entries> top_scores_{};
+    std::array<NameSlot, score_entries> top_names_{};
+    std::array<std::uint8_t, scores_file_size> score_buffer_{};
+    bool scores_failed_ = false;
+    std::fstream file_;
+};
+
+} // namespace tarvo
