@@ -1,0 +1,183 @@
+#include "store/top_ten.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::size_t entry_stride = 13;
+constexpr std::uint8_t empty_name_char = '_';
+constexpr std::int32_t largest_stored_score = 65535;
+
+constexpr std::size_t entry_offset(int k)
+{
+    return 1 + entry_stride * static_cast<std::size_t>(k - 1);
+}
+
+bool valid_entry(int k)
+{
+    return k >= 1 && k <= score_entries;
+}
+
+std::size_t index_of(int k)
+{
+    return static_cast<std::size_t>(k - 1);
+}
+
+} // namespace
+
+ScoreTable::ScoreTable(std::filesystem::path path) : path_(std::move(path))
+{
+    clear_scores();
+}
+
+void ScoreTable::open_scores()
+{
+    close_scores();
+    constexpr auto read_write = std::ios::in | std::ios::out | std::ios::binary;
+    file_.open(path_, read_write);
+    if (file_.is_open()) {
+        return;
+    }
+    // The file is missing (or cannot be opened): make a new one in its place
+    // and put the table in memory into it. At start-up that is the empty
+    // table; later it is everything this run has seen, so a file removed
+    // while the game runs loses no score.
+    file_.clear();
+    file_.open(path_, read_write | std::ios::trunc);
+    if (!file_.is_open()) {
+        file_.clear();
+        scores_failed_ = true;
+        return;
+    }
+    write_scores();
+}
+
+void ScoreTable::close_scores()
+{
+    if (file_.is_open()) {
+        file_.close();
+    }
+    file_.clear();
+}
+
+void ScoreTable::clear_scores()
+{
+    for (int k = 1; k <= score_entries; ++k) {
+        top_scores_[index_of(k)] = 0;
+        NameSlot& slot = top_names_[index_of(k)];
+        std::fill(slot.begin(), slot.begin() + 10, empty_name_char);
+    }
+}
+
+void ScoreTable::write_scores()
+{
+    if (scores_failed_ || !file_.is_open()) {
+        return;
+    }
+    for (int k = 1; k <= score_entries; ++k) {
+        const std::size_t at = entry_offset(k);
+        const NameSlot& slot = top_names_[index_of(k)];
+        std::copy(slot.begin(), slot.end(), score_buffer_.begin() + static_cast<std::ptrdiff_t>(at));
+        // The field holds 16 bits: a larger score is stored as the largest
+        // it can hold rather than as its wrapped low bits.
+        const auto stored =
+            static_cast<std::uint16_t>(std::clamp(top_scores_[index_of(k)], 0, largest_stored_score));
+        score_buffer_[at + name_slot_size] = static_cast<std::uint8_t>(stored & 0xFF);
+        score_buffer_[at + name_slot_size + 1] = static_cast<std::uint8_t>(stored >> 8);
+    }
+    file_.clear();
+    file_.seekp(0);
+    file_.write(reinterpret_cast<const char*>(score_buffer_.data()),
+                static_cast<std::streamsize>(score_buffer_.size()));
+    file_.flush();
+    if (!file_) {
+        scores_failed_ = true;
+    }
+}
+
+void ScoreTable::read_scores()
+{
+    if (scores_failed_ || !file_.is_open()) {
+        return;
+    }
+    // A short read is not a failure: the bytes it did not reach keep what
+    // the image held.
+    std::array<std::uint8_t, scores_file_size> incoming{};
+    file_.clear();
+    file_.seekg(0);
+    file_.read(reinterpret_cast<char*>(incoming.data()), static_cast<std::streamsize>(incoming.size()));
+    if (file_.bad()) {
+        scores_failed_ = true;
+    } else {
+        const auto got = std::min(static_cast<std::size_t>(file_.gcount()), scores_file_size);
+        std::copy(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(got),
+                  score_buffer_.begin());
+    }
+    file_.clear();
+    for (int k = 1; k <= score_entries; ++k) {
+        const std::size_t at = entry_offset(k);
+        NameSlot& slot = top_names_[index_of(k)];
+        std::copy(score_buffer_.begin() + static_cast<std::ptrdiff_t>(at),
+                  score_buffer_.begin() + static_cast<std::ptrdiff_t>(at + name_slot_size), slot.begin());
+        top_scores_[index_of(k)] =
+            score_buffer_[at + name_slot_size] + 256 * score_buffer_[at + name_slot_size + 1];
+    }
+}
+
+std::string ScoreTable::entry_name(int k) const
+{
+    std::string text;
+    if (!valid_entry(k)) {
+        return text;
+    }
+    for (std::uint8_t byte : top_names_[index_of(k)]) {
+        if (byte != 0) {
+            text.push_back(static_cast<char>(byte));
+        }
+    }
+    return text;
+}
+
+void ScoreTable::set_entry_name(std::string_view text, int k)
+{
+    if (!valid_entry(k)) {
+        return;
+    }
+    NameSlot& slot = top_names_[index_of(k)];
+    slot[0] = 0;
+    for (std::size_t i = 1; i < name_slot_size; ++i) {
+        slot[i] = i - 1 < text.size() ? static_cast<std::uint8_t>(text[i - 1]) : 0;
+    }
+}
+
+std::string ScoreTable::entry_score_text(int k) const
+{
+    const std::int32_t s = score(k);
+    std::string digits = std::to_string(s);
+    if (s >= 0 && digits.size() < 5) {
+        digits.insert(0, 5 - digits.size(), '0');
+    }
+    return digits;
+}
+
+std::int32_t ScoreTable::score(int k) const
+{
+    return valid_entry(k) ? top_scores_[index_of(k)] : 0;
+}
+
+void ScoreTable::set_score(int k, std::int32_t s)
+{
+    if (valid_entry(k)) {
+        top_scores_[index_of(k)] = s;
+    }
+}
+
+NameSlot ScoreTable::name_slot(int k) const
+{
+    return valid_entry(k) ? top_names_[index_of(k)] : NameSlot{};
+}
+
+} // namespace tarvo
