@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/sound_event.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace tarvo::ui {
+
+class OkButton;
+
+// The help window: the rules, the bonus letters and the keys in a read-only
+// scrolling text. Built afresh each time, so it opens at the first line.
+class Thelpform : public QDialog {
+    Q_OBJECT
+public:
+    Thelpform(QWidget* parent, PlaySound play_sound);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PlaySound play_sound_;
+    QPlainTextEdit* Memo1_;
+    OkButton* BitBtn1_;
+};
+
+} // namespace tarvo::ui
