@@ -46,8 +46,7 @@ int offer_score(ScoreTable& table, std::int32_t new_score)
     // Move the entries from the new rank down a row, bottom first; the old
     // entry 10 drops out.
     for (int k = score_entries - 1; k >= new_rank; --k) {
-        table.set_entry_name(table.entry_name(k), k + 1);
-        table.set_score(k + 1, table.score(k));
+        table.copy_entry(k, k + 1);
     }
     table.set_score(new_rank, new_score);
     return new_rank;

@@ -163,6 +163,20 @@ std::string ScoreTable::entry_score_text(int k) const
     return digits;
 }
 
+void ScoreTable::copy_entry(int from, int to)
+{
+    if (!valid_entry(from) || !valid_entry(to)) {
+        return;
+    }
+    const std::string name = entry_name(from);
+    if (name.size() < name_slot_size) {
+        set_entry_name(name, to);
+    } else {
+        top_names_[index_of(to)] = top_names_[index_of(from)];
+    }
+    top_scores_[index_of(to)] = top_scores_[index_of(from)];
+}
+
 std::int32_t ScoreTable::score(int k) const
 {
     return valid_entry(k) ? top_scores_[index_of(k)] : 0;

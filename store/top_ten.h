@@ -60,6 +60,11 @@ public:
     void set_entry_name(std::string_view text, int k);
     // The score of entry k in at least five digits, zero-padded on the left.
     std::string entry_score_text(int k) const;
+    // Copies entry `from` (name and score) over entry `to`, the name through
+    // set_entry_name. A slot with no zero byte (only a file written elsewhere
+    // holds one) has eleven characters, one more than set_entry_name keeps:
+    // it is copied byte for byte instead, so no character is lost.
+    void copy_entry(int from, int to);
 
     std::int32_t score(int k) const;
     void set_score(int k, std::int32_t s);
