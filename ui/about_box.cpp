@@ -1,35 +1,121 @@
 #include "ui/about_box.h"
 
+#include "ui/helpform.h"
+#include "ui/look.h"
+#include "ui/ok_button.h"
+#include "ui/placement.h"
+
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace tarvo::ui {
 
-TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
-    : QDialog(main), main_(main), play_sound_(std::move(play_sound)), ProgramIcon_(new QLabel(this)),
-      OKButton_(new QPushButton(QStringLiteral("OK"), this)),
-      Button1_(new QPushButton(QStringLiteral("More INFO"), this))
+namespace {
+
+QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& place)
 {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    button->setFont(comic_font(17));
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), play_sound_(std::move(play_sound)), ProgramIcon_(nullptr),
+      OKButton_(textButton(this, QStringLiteral("OK"), QRect(9, 286, 120, 30))),
+      Button1_(textButton(this, QStringLiteral("More INFO"), QRect(136, 286, 145, 30)))
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    apply_window_look(this);
+    setFixedSize(421, 323);
+
+    // An etched frame: lowered outside, raised inside.
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(10, 10, 400, 270);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
+
+    ProgramIcon_ = new QLabel(panel);
+    ProgramIcon_->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon_->setGeometry(34, 10, 323, 176);
+
+    addLabel(panel, QStringLiteral("Tarvo2 team"), comic_font(20), QColor(128, 0, 0), 16, 200)
+        ->setObjectName(QStringLiteral("Label1"));
+    addLabel(panel, QStringLiteral("March 2001 year."), comic_font(17), Qt::black, 240, 205)
+        ->setObjectName(QStringLiteral("Label2"));
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPixelSize(13);
+    sans.setBold(true);
+    addLabel(panel, QStringLiteral("http://www.tarvo2.invalid/"), sans, Qt::black, 72, 240)
+        ->setObjectName(QStringLiteral("Label3"));
+
+    OKButton_->setObjectName(QStringLiteral("OKButton"));
+    OKButton_->setDefault(true);
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    setTabOrder(OKButton_, Button1_);
+
+    connect(OKButton_, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(Button1_, &QPushButton::clicked, this, &TAboutBox::Button1Click);
 }
 
 void TAboutBox::setProgramIcon(const QPixmap& picture)
 {
     ProgramIcon_->setPixmap(picture);
+    ProgramIcon_->resize(picture.deviceIndependentSize().toSize());
 }
+
 void TAboutBox::show_modal()
 {
+    if (!shown_before_) {
+        centreOnScreen(main_, this);
+    } else if (main_ != nullptr) {
+        centre_over_main(main_, this);
+    }
+    shown_before_ = true;
     exec();
 }
+
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {
+    // Escape closes the window from either button or from the window itself,
+    // without a sound.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        done(1);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
+
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        Button1_->setFocus();
+    }
 }
-void TAboutBox::OKButtonClick() {}
-void TAboutBox::Button1Click() {}
+
+void TAboutBox::OKButtonClick()
+{
+    play_sound_(tarvo::snd_button);
+    done(1);
+}
+
+void TAboutBox::Button1Click()
+{
+    play_sound_(tarvo::snd_button);
+    Thelpform help(this, play_sound_);
+    help.move(pos() + QPoint(20, 30));
+    help.exec();
+}
 
 } // namespace tarvo::ui

@@ -1,5 +1,8 @@
 #include "ui/game_compl.h"
 
+#include "ui/look.h"
+#include "ui/ok_button.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -7,18 +10,42 @@
 namespace tarvo::ui {
 
 Tgame_compl::Tgame_compl(QWidget* main)
-    : QDialog(main), Image1_(new QLabel(this)), OKButton_(new QPushButton(QStringLiteral("OK"), this))
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Image1_(new QLabel(this)), OKButton_(new QPushButton(QStringLiteral("OK"), this))
 {
+    setObjectName(QStringLiteral("game_compl"));
+    setWindowTitle(QStringLiteral("Game Complete!"));
+    apply_window_look(this);
+    setFixedSize(478, 112);
+
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(40, 8, 403, 61);
+    Image1_->setPixmap(QPixmap(QStringLiteral(":/pictures/game_complete.png")));
+
+    OKButton_->setObjectName(QStringLiteral("OKButton"));
+    OKButton_->setGeometry(193, 78, 104, 27);
+    OKButton_->setFont(comic_font(15));
+    QPalette palette = OKButton_->palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    OKButton_->setPalette(palette);
+    OKButton_->setDefault(true);
+    connect(OKButton_, &QPushButton::clicked, this, [this] { done(1); });
 }
 
 void Tgame_compl::keyPressEvent(QKeyEvent* event)
 {
+    // OK, Enter and the close box close the window; Escape does not.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
 void show_game_complete(QWidget* main)
 {
     Tgame_compl window(main);
+    centreOnScreen(main, &window);
     window.exec();
 }
 

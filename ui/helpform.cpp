@@ -1,25 +1,147 @@
 #include "ui/helpform.h"
 
+#include "ui/look.h"
 #include "ui/ok_button.h"
 
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStringList>
 
 namespace tarvo::ui {
 
-Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
-    : QDialog(parent), play_sound_(std::move(play_sound)), Memo1_(new QPlainTextEdit(this)),
-      BitBtn1_(new OkButton(this))
+namespace {
+
+const char* const help_lines[] = {
+    "In this game, your aim is to guide your snake around the game ",
+    "board, eating all the apples while avoiding stones, the fence, ",
+    "the walls and your own tail! It's easy to negotiate the twists ",
+    "and turns when you're short and starving, but with each apple ",
+    "you eat your length and speed increases. The game has two ",
+    "modes: Normal and Training.  Normal Mode consists of 16 ",
+    "levels. Each level is more difficult: The number of apples ",
+    "increases, new obstacles appear, and the play area gets ",
+    "smaller.  Watch out for the Bonus Squares - small squares with ",
+    "symbols on them. They can be useful, harmful, or fun. Eat the ",
+    "mushrooms, too.",
+    "",
+    "Bonus:",
+    "B : Add Score",
+    "S : Decrease Snake Speed",
+    "L : Decrease Snake Tail Length",
+    "N : Go To Next Level",
+    "D : Death (Don't eat it!)",
+    "T : Time-Bonus",
+    "? : Surprise!",
+    "",
+    "In Option menu you can change Start level, adjust difficulty of ",
+    "training game - select number of stones and apples.",
+    "",
+    "Control:",
+    "Move: Arrow keys",
+    "F1 : Start New Game",
+    "F2 : Training",
+    "F3 : Options Menu",
+    "F4 : Top Ten Table",
+    "F5 : Help",
+    "F6 : Exit",
+    "P : pause ",
+    "",
+    "System requirements: Windows 95/98/ME/NT/2000; SVGA ",
+    "graphic adapter with ",
+    "16-bit or 24-bit color; and 2Mb of hard disk space.",
+};
+
+bool closesHelp(const QKeyEvent* event)
 {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      play_sound_(std::move(play_sound)), Memo1_(new QPlainTextEdit(this)), BitBtn1_(new OkButton(this))
+{
+    setObjectName(QStringLiteral("helpform"));
+    setWindowTitle(QStringLiteral("Help"));
+    const QString apple = QStringLiteral(":/pictures/apple.png");
+    setWindowIcon(QIcon(apple));
+    apply_window_look(this);
+    setFixedSize(519, 346);
+
+    addLabel(this, QStringLiteral("TARVO 2"), comic_font(27), QColor(0, 0, 128), 159, 5)
+        ->setObjectName(QStringLiteral("Label1"));
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(109, 4, 44, 40);
+    image->setPixmap(QPixmap(apple));
+
+    Memo1_->setObjectName(QStringLiteral("Memo1"));
+    Memo1_->setGeometry(8, 48, 500, 260);
+    Memo1_->setReadOnly(true);
+    Memo1_->setFocusPolicy(Qt::StrongFocus);
+    Memo1_->setTabChangesFocus(true);
+    Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1_->setFont(comic_font(15));
+    QPalette palette = Memo1_->palette();
+    palette.setColor(QPalette::Base, window_background());
+    palette.setColor(QPalette::Text, Qt::black);
+    Memo1_->setPalette(palette);
+    QStringList lines;
+    for (const char* line : help_lines) {
+        lines << QString::fromLatin1(line);
+    }
+    Memo1_->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1_->moveCursor(QTextCursor::Start);
+    Memo1_->verticalScrollBar()->setValue(0);
+    Memo1_->installEventFilter(this);
+
+    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1_->setGeometry(216, 316, 85, 26);
+    BitBtn1_->setDefault(true);
+    BitBtn1_->installEventFilter(this);
+    connect(BitBtn1_, &QPushButton::clicked, this, [this] {
+        play_sound_(tarvo::snd_button);
+        done(1);
+    });
+
+    setTabOrder(Memo1_, BitBtn1_);
+    Memo1_->setFocus();
+}
+
+bool Thelpform::eventFilter(QObject* watched, QEvent* event)
+{
+    // In the text and on the button, Escape, Space and Enter close the window
+    // at once and silently; the other keys scroll the text or move the focus.
+    if ((watched == Memo1_ || watched == BitBtn1_) && event->type() == QEvent::KeyPress &&
+        closesHelp(static_cast<QKeyEvent*>(event))) {
+        done(1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Thelpform::keyPressEvent(QKeyEvent* event)
 {
+    if (closesHelp(event)) {
+        event->accept();
+        done(1);
+        return;
+    }
     QDialog::keyPressEvent(event);
-}
-bool Thelpform::eventFilter(QObject* watched, QEvent* event)
-{
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tarvo::ui

@@ -11,7 +11,8 @@ namespace tarvo::ui {
 class OkButton;
 
 // The help window: the rules, the bonus letters and the keys in a read-only
-// scrolling text. Built afresh each time, so it opens at the first line.
+// scrolling text. It is built afresh each time, so it opens at the first
+// line. Escape, Space and Enter close it without a sound.
 class Thelpform : public QDialog {
     Q_OBJECT
 public:

@@ -1,13 +1,29 @@
 #include "ui/ok_button.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
 
 namespace tarvo::ui {
 
+namespace {
+
+const QString ok_picture = QStringLiteral(":/pictures/ok_button.png");
+
+} // namespace
+
 OkButton::OkButton(QWidget* parent) : QPushButton(parent)
 {
-    setIcon(QIcon(QStringLiteral(":/pictures/ok_button.png")));
+    // QIcon picks the @2x picture by itself on a high-density screen.
+    setIcon(QIcon(ok_picture));
+    const QPixmap picture(ok_picture);
+    if (!picture.isNull()) {
+        setIconSize(picture.size());
+    }
+    setAutoDefault(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void OkButton::keyPressEvent(QKeyEvent* event)
@@ -18,6 +34,36 @@ void OkButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left,
+                 int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void centreOnScreen(const QWidget* main, QWidget* window)
+{
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Before a window is first shown its frame is not known yet; the main
+    // window's frame is the best estimate of it.
+    QSize outer = window->frameGeometry().size();
+    if (outer == window->size() && main != nullptr) {
+        outer += main->frameGeometry().size() - main->geometry().size();
+    }
+    const QRect area = screen->geometry();
+    window->move(area.left() + (area.width() - outer.width()) / 2,
+                 area.top() + (area.height() - outer.height()) / 2);
 }
 
 } // namespace tarvo::ui

@@ -2,12 +2,15 @@
 
 #include <QPushButton>
 
+class QLabel;
+
 namespace tarvo::ui {
 
-// The picture button every secondary window shares: a plain push button face
-// with the OK picture (blue letters between angle marks) and no caption.
-// Escape pressed while it has the focus is reported by escapePressed() and
-// goes no further.
+// The picture button every secondary window shares: a push-button face with
+// the OK picture (blue letters between angle marks) and no caption. Enter and
+// Space press it while it has the focus. Escape pressed while it has the
+// focus is reported by escapePressed() and goes no further; each window
+// decides what it means.
 class OkButton : public QPushButton {
     Q_OBJECT
 public:
@@ -19,5 +22,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A label of the secondary windows at (left, top) that takes the size of its
+// text.
+QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left,
+                 int top);
+
+// Places a window in the middle of the main window's screen (the primary
+// screen when there is no main window), frame included.
+void centreOnScreen(const QWidget* main, QWidget* window);
 
 } // namespace tarvo::ui

@@ -1,35 +1,287 @@
 #include "ui/options_form.h"
 
+#include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/placement.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace tarvo::ui {
 
-Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
-                             std::string settings_path)
-    : QDialog(main), main_(main), fields_(fields), play_sound_(std::move(play_sound)),
-      settings_path_(std::move(settings_path)), Button1_(new OkButton(this))
+namespace {
+
+const QColor navy(0, 0, 128);
+const QColor maroon(128, 0, 0);
+
+tarvo::SettingsFile settingsAt(const std::string& path)
 {
+    return path.empty() ? tarvo::SettingsFile() : tarvo::SettingsFile(path);
 }
 
-void Toptions_form::load_settings() {}
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+// A list of numbers, each right-aligned in six characters, with items 21
+// pixels high on the window's background.
+template <std::size_t N>
+QListWidget* numberList(QWidget* parent, const std::array<std::int32_t, N>& numbers, int left)
+{
+    auto* list = new QListWidget(parent);
+    list->setGeometry(left, 51, 81, 151);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, window_background());
+    list->setPalette(palette);
+    for (const std::int32_t number : numbers) {
+        auto* item = new QListWidgetItem(QString::number(number).rightJustified(6, QLatin1Char(' ')), list);
+        item->setSizeHint(QSize(0, 21));
+    }
+    return list;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& caption, const QRect& place, bool checked)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setGeometry(place);
+    box->setChecked(checked);
+    return box;
+}
+
+} // namespace
+
+Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
+                             std::string settings_path)
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), fields_(fields), play_sound_(std::move(play_sound)), settings_(settingsAt(settings_path)),
+      game_(new QGroupBox(QStringLiteral("New Game Start from"), this)), gameGroup_(new QButtonGroup(this)),
+      GroupBox1_(new QGroupBox(QStringLiteral("Training"), this)), ListBox1_(nullptr), ListBox2_(nullptr),
+      ChB_(nullptr), CheckBox1_(nullptr), CheckBox2_(nullptr), Button1_(nullptr)
+{
+    setObjectName(QStringLiteral("options_form"));
+    setWindowTitle(QStringLiteral("Options"));
+    apply_window_look(this);
+    setFixedSize(441, 293);
+    setFont(comic_font(15));
+
+    // The radio group: sixteen levels in two columns of eight, spread over
+    // the height below the caption the way a radio group lays out its items.
+    game_->setObjectName(QStringLiteral("game"));
+    game_->setGeometry(8, 4, 209, 221);
+    setTextColour(game_, navy);
+    constexpr int per_column = tarvo::game_items / 2;
+    const int caption_height = QFontMetrics(font()).height();
+    const int spread = game_->height() - caption_height - 5;
+    const int item_height = spread / per_column;
+    const int item_width = (game_->width() - 10) / 2;
+    const int top_margin = caption_height + 1 + (spread % per_column) / 2;
+    for (int i = 0; i < tarvo::game_items; ++i) {
+        auto* level = new QRadioButton(QStringLiteral("Level %1").arg(i + 1), game_);
+        level->setObjectName(QStringLiteral("Level%1").arg(i + 1));
+        level->setGeometry((i / per_column) * item_width + 8, (i % per_column) * item_height + top_margin,
+                           item_width, item_height);
+        gameGroup_->addButton(level, i);
+        levels_[static_cast<std::size_t>(i)] = level;
+    }
+    gameGroup_->setExclusive(true);
+
+    GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1_->setGeometry(224, 4, 209, 236);
+    setTextColour(GroupBox1_, maroon);
+    addLabel(GroupBox1_, QStringLiteral("Stones:"), font(), maroon, 16, 26)
+        ->setObjectName(QStringLiteral("Stones"));
+    addLabel(GroupBox1_, QStringLiteral("Apples:"), font(), maroon, 104, 26)
+        ->setObjectName(QStringLiteral("Label1"));
+    ListBox1_ = numberList(GroupBox1_, tarvo::stones_table, 16);
+    ListBox1_->setObjectName(QStringLiteral("ListBox1"));
+    ListBox2_ = numberList(GroupBox1_, tarvo::apples_table, 104);
+    ListBox2_->setObjectName(QStringLiteral("ListBox2"));
+    ChB_ = checkBox(GroupBox1_, QStringLiteral("Bonus in trining"), QRect(16, 206, 145, 20), true);
+    ChB_->setObjectName(QStringLiteral("ChB"));
+
+    CheckBox1_ = checkBox(this, QStringLiteral("Slow Game"), QRect(16, 232, 97, 17), false);
+    CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2_ = checkBox(this, QStringLiteral("Sound"), QRect(136, 232, 73, 17), true);
+    CheckBox2_->setObjectName(QStringLiteral("CheckBox2"));
+    for (QCheckBox* box : {CheckBox1_, CheckBox2_}) {
+        setTextColour(box, Qt::black);
+    }
+
+    Button1_ = new OkButton(this);
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setGeometry(172, 256, 105, 28);
+
+    // Tab order: the level group, the training group (its two lists and the
+    // bonus switch), Slow Game, the button, Sound.
+    QWidget* previous = nullptr;
+    for (QRadioButton* level : levels_) {
+        if (previous != nullptr) {
+            setTabOrder(previous, level);
+        }
+        previous = level;
+    }
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{ListBox1_, ListBox2_, ChB_, CheckBox1_, Button1_, CheckBox2_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // The start-up values: "Level 1", 35 stones, 7 apples, bonus on, slow
+    // game off, sound on.
+    fields_ = tarvo::Options{};
+    model_ = tarvo::OptionsModel{};
+    show_model();
+
+    connect(gameGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            gameClick(id);
+        }
+    });
+    connect(ListBox1_, &QListWidget::currentRowChanged, this, &Toptions_form::ListBox1Click);
+    connect(ListBox2_, &QListWidget::currentRowChanged, this, &Toptions_form::ListBox2Click);
+    connect(CheckBox1_, &QCheckBox::toggled, this, &Toptions_form::CheckBox1Click);
+    connect(ChB_, &QCheckBox::toggled, this, &Toptions_form::ChBClick);
+    connect(CheckBox2_, &QCheckBox::toggled, this, &Toptions_form::CheckBox2Click);
+    connect(Button1_, &QPushButton::clicked, this, &Toptions_form::Button1Click);
+    connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
+}
+
+void Toptions_form::load_settings()
+{
+    settings_.load_settings(model_, fields_);
+    show_model();
+}
+
 void Toptions_form::show_modal()
 {
+    if (main_ != nullptr) {
+        centre_over_main(main_, this);
+    }
+    Button1_->setFocus();
     exec();
 }
+
+void Toptions_form::show_model()
+{
+    const QSignalBlocker blockGroup(gameGroup_);
+    const QSignalBlocker blockStones(ListBox1_);
+    const QSignalBlocker blockApples(ListBox2_);
+    const QSignalBlocker blockSlow(CheckBox1_);
+    const QSignalBlocker blockBonus(ChB_);
+    const QSignalBlocker blockSound(CheckBox2_);
+
+    if (model_.game_index >= 0 && model_.game_index < tarvo::game_items) {
+        levels_[static_cast<std::size_t>(model_.game_index)]->setChecked(true);
+    }
+    ListBox1_->setCurrentRow(model_.listbox1_index);
+    ListBox2_->setCurrentRow(model_.listbox2_index);
+    CheckBox1_->setChecked(model_.checkbox1);
+    ChB_->setChecked(model_.chb);
+    CheckBox2_->setChecked(model_.checkbox2);
+    update_level_tab_stop();
+}
+
+void Toptions_form::update_level_tab_stop()
+{
+    for (QRadioButton* level : levels_) {
+        level->setFocusPolicy(level->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void Toptions_form::gameClick(int index)
+{
+    tarvo::game_click(model_, fields_, index);
+    update_level_tab_stop();
+    play_sound_(tarvo::snd_menu);
+}
+
+void Toptions_form::ListBox1Click(int index)
+{
+    tarvo::list_box1_click(model_, fields_, index);
+    play_sound_(tarvo::snd_menu);
+}
+
+void Toptions_form::ListBox2Click(int index)
+{
+    tarvo::list_box2_click(model_, fields_, index);
+    play_sound_(tarvo::snd_menu);
+}
+
+void Toptions_form::CheckBox1Click(bool checked)
+{
+    tarvo::check_box1_click(model_, fields_, checked);
+    play_sound_(tarvo::snd_menu);
+}
+
+void Toptions_form::ChBClick(bool checked)
+{
+    tarvo::chb_click(model_, fields_, checked);
+    play_sound_(tarvo::snd_menu);
+}
+
+void Toptions_form::CheckBox2Click(bool checked)
+{
+    // The switch flips first, so turning the sound off is silent and turning
+    // it on is answered.
+    tarvo::check_box2_click(model_, fields_, checked);
+    play_sound_(tarvo::snd_menu);
+}
+
+void Toptions_form::Button1Click()
+{
+    play_sound_(tarvo::snd_button);
+    done(1);
+}
+
 void Toptions_form::keyPressEvent(QKeyEvent* event)
 {
-    QDialog::keyPressEvent(event);
+    // Escape closes the window only from Button1 (see escapePressed); Enter
+    // presses only a button that has the focus.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
+
 void Toptions_form::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        Button1_->setFocus();
+    }
 }
+
 void Toptions_form::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        save_settings();
+    }
 }
-void Toptions_form::save_settings() {}
+
+void Toptions_form::save_settings()
+{
+    settings_.save_settings(model_);
+}
 
 } // namespace tarvo::ui

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/options.h"
+#include "store/options_model.h"
+#include "store/settings.h"
 #include "ui/sound_event.h"
 
 #include <QDialog>
+#include <array>
 #include <string>
 
 class QButtonGroup;
@@ -11,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QRadioButton;
 
 namespace tarvo::ui {
 
@@ -23,7 +27,8 @@ class OkButton;
 class Toptions_form : public QDialog {
     Q_OBJECT
 public:
-    // settings_path empty: the settings file's usual place.
+    // Gives the fields their start-up values. settings_path empty: the
+    // settings file's usual place.
     Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
                   std::string settings_path = {});
 
@@ -40,12 +45,35 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void gameClick(int index);
+    void ListBox1Click(int index);
+    void ListBox2Click(int index);
+    void CheckBox1Click(bool checked);
+    void ChBClick(bool checked);
+    void CheckBox2Click(bool checked);
+    void Button1Click();
     void save_settings();
+    // Shows the model's selections and check states in the controls without
+    // raising their change handlers.
+    void show_model();
+    // Only the selected level takes part in Tab; the arrows move within.
+    void update_level_tab_stop();
 
     QWidget* main_;
     tarvo::Options& fields_;
     PlaySound play_sound_;
-    std::string settings_path_;
+    tarvo::SettingsFile settings_;
+    tarvo::OptionsModel model_;
+
+    QGroupBox* game_;
+    QButtonGroup* gameGroup_;
+    std::array<QRadioButton*, tarvo::game_items> levels_{};
+    QGroupBox* GroupBox1_;
+    QListWidget* ListBox1_;
+    QListWidget* ListBox2_;
+    QCheckBox* ChB_;
+    QCheckBox* CheckBox1_;
+    QCheckBox* CheckBox2_;
     OkButton* Button1_;
 };
 

@@ -12,14 +12,14 @@ namespace tarvo::ui {
 class OkButton;
 
 // The message window: why a life or the game ended, or that a level is done.
-// It closes by itself after 4.3 seconds or by its OK button.
+// It closes by itself 4.3 seconds after it opened, or by its OK button.
 class Ttextform : public QDialog {
     Q_OBJECT
 public:
     Ttextform(QWidget* main, PlaySound play_sound);
 
     // Shows the text of one cause (0..9) centred over the main window and
-    // returns when the window has closed. Other causes keep the last text.
+    // returns when the window has closed. Another cause keeps the last text.
     void show_message(int cause);
 
     // Tests shorten the 4300 ms self-closing time with this.
@@ -27,6 +27,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Button1Click();

@@ -1,6 +1,8 @@
 #include "ui/textform2.h"
 
+#include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,30 +11,87 @@
 namespace tarvo::ui {
 
 Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stop_game_timers)
-    : QDialog(main), main_(main), play_sound_(std::move(play_sound)),
-      stop_game_timers_(std::move(stop_game_timers)), Label1_(new QLabel(this)), level_(new QLabel(this)),
-      msg_(new QLabel(this)), Button1_(new OkButton(this)), Timer1_(new QTimer(this))
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+      play_sound_(std::move(play_sound)), stop_game_timers_(std::move(stop_game_timers)),
+      Label1_(addLabel(this, QStringLiteral("Level "), comic_font(37), QColor(128, 0, 128), 88, 0)),
+      level_(addLabel(this, QString(), comic_font(37), QColor(0, 0, 128), 192, 0)),
+      msg_(addLabel(this, QString(), comic_font(17), QColor(128, 0, 0), 0, 52)), Button1_(new OkButton(this)),
+      Timer1_(new QTimer(this))
 {
+    setObjectName(QStringLiteral("textform2"));
+    setWindowTitle(QStringLiteral("Tarvo2"));
+    apply_window_look(this);
+    setFixedSize(307, 118);
+
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    level_->setObjectName(QStringLiteral("level"));
+    msg_->setObjectName(QStringLiteral("msg"));
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setGeometry(112, 87, 91, 27);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(3500);
+
+    connect(Button1_, &QPushButton::clicked, this, &Ttextform2::Button1Click);
+    connect(Timer1_, &QTimer::timeout, this, &Ttextform2::Timer1Timer);
 }
 
-void Ttextform2::show_level_intro(int, const QString&)
+void Ttextform2::show_level_intro(int level, const QString& goal_text)
 {
+    level_->setText(QString::number(level));
+    level_->adjustSize();
+    msg_->setText(goal_text);
+    msg_->adjustSize();
+    msg_->move((width() - msg_->width()) / 2, 52);
+
+    Timer1_->start();
+    if (stop_game_timers_) {
+        stop_game_timers_();
+    }
+    if (main_ != nullptr) {
+        centre_over_main(main_, this);
+    }
+    Button1_->setFocus();
     exec();
 }
+
 void Ttextform2::setCloseInterval(int ms)
 {
     Timer1_->setInterval(ms);
 }
+
 void Ttextform2::keyPressEvent(QKeyEvent* event)
 {
-    QDialog::keyPressEvent(event);
+    // The window closes only by its timer or its button.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
+
 void Ttextform2::hideEvent(QHideEvent* event)
 {
+    // However the window closes, its timer stops with it: a timer left
+    // running would close the next introduction early.
+    Timer1_->stop();
     QDialog::hideEvent(event);
 }
-void Ttextform2::Button1Click() {}
-void Ttextform2::Timer1Timer() {}
+
+void Ttextform2::Button1Click()
+{
+    play_sound_(tarvo::snd_button);
+    Timer1_->stop();
+    done(1);
+}
+
+void Ttextform2::Timer1Timer()
+{
+    Timer1_->stop();
+    done(1);
+}
 
 } // namespace tarvo::ui

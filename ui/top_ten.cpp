@@ -1,26 +1,216 @@
 #include "ui/top_ten.h"
 
+#include "store/ranking.h"
+#include "ui/look.h"
 #include "ui/ok_button.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 
 namespace tarvo::ui {
 
+namespace {
+
+// Names take printable ASCII only, turned to upper case as they are typed;
+// any other character is refused.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        for (const QChar c : input) {
+            if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
+                return Invalid;
+            }
+        }
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+int rowTop(int k)
+{
+    return 34 + 32 * (k - 1);
+}
+
+QColor scoreColour(int k)
+{
+    switch (k) {
+    case 1:
+        return Qt::red;
+    case 2:
+        return Qt::blue;
+    case 3:
+        return QColor(0, 0, 128);
+    default:
+        return Qt::black;
+    }
+}
+
+} // namespace
+
 Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
                    std::string scores_path)
-    : QDialog(main), main_(main), play_sound_(std::move(play_sound)),
-      take_final_score_(std::move(take_final_score)), scores_path_(std::move(scores_path)),
-      Button1_(new OkButton(this))
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+      play_sound_(std::move(play_sound)), take_final_score_(std::move(take_final_score)),
+      table_(std::move(scores_path)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this))
 {
+    setObjectName(QStringLiteral("top_ten"));
+    setWindowTitle(QStringLiteral("TOP TEN"));
+    apply_window_look(this);
+    setFixedSize(273, 383);
+    setFont(comic_font(17));
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(66, 3, 148, 30);
+    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/top_scores.png")));
+
+    for (int k = 1; k <= tarvo::score_entries; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        names_[i] = addLabel(this, QString(), font(), Qt::black, k < 10 ? 40 : 35, rowTop(k));
+        names_[i]->setObjectName(QStringLiteral("Label%1").arg(k));
+        scores_[i] = addLabel(this, QString(), font(), scoreColour(k), 182, rowTop(k));
+        scores_[i]->setObjectName(QStringLiteral("score%1").arg(k));
+    }
+
+    Edit1_->setObjectName(QStringLiteral("Edit1"));
+    Edit1_->setGeometry(51, 26, 121, 31);
+    Edit1_->setMaxLength(8);
+    Edit1_->setValidator(new NameValidator(Edit1_));
+    Edit1_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0 2px; }"));
+    Edit1_->hide();
+    Edit1_->installEventFilter(this);
+
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setGeometry(88, 352, 105, 27);
+    setTabOrder(Edit1_, Button1_);
+    connect(Button1_, &QPushButton::clicked, this, &Ttop_ten::Button1Click);
+    connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
+
+    table_.open_scores();
+    table_.read_scores();
+    table_.close_scores();
+    fill_table();
 }
 
 void Ttop_ten::show_modal()
 {
+    if (main_ != nullptr) {
+        move(main_->pos() + QPoint(250, 60));
+    }
     exec();
 }
+
+void Ttop_ten::fill_table()
+{
+    for (int k = 1; k <= tarvo::score_entries; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        names_[i]->setText(QStringLiteral("%1.").arg(k) + QString::fromStdString(table_.entry_name(k)));
+        names_[i]->adjustSize();
+        scores_[i]->setText(QString::fromStdString(table_.entry_score_text(k)));
+        scores_[i]->adjustSize();
+    }
+}
+
+void Ttop_ten::FormActivate()
+{
+    setWindowTitle(QStringLiteral("   Top Ten Scores"));
+    Button1_->setFocus();
+    new_score_ = take_final_score_ ? take_final_score_() : 0;
+    const int rank = tarvo::offer_score(table_, new_score_);
+    if (rank == 0) {
+        Edit1_->hide();
+        return;
+    }
+    setWindowTitle(QStringLiteral("   Enter your name"));
+    new_rank_ = rank;
+    entering_ = true;
+    Edit1_->move(Edit1_->x(), 32 * new_rank_ - 8);
+    Edit1_->clear();
+    Edit1_->show();
+    Edit1_->raise();
+    fill_table();
+    Edit1_->setFocus();
+}
+
+void Ttop_ten::Edit1Exit()
+{
+    // Hiding the edit box takes its focus away, which would commit again.
+    if (!entering_) {
+        return;
+    }
+    entering_ = false;
+    tarvo::commit_name(table_, new_rank_, Edit1_->text().toLatin1().toStdString());
+    Edit1_->hide();
+    Button1_->setFocus();
+    fill_table();
+}
+
+void Ttop_ten::Button1Click()
+{
+    play_sound_(tarvo::snd_button);
+    done(1);
+}
+
+bool Ttop_ten::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Edit1Exit();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Leaving the box for another control commits; switching to
+            // another program does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                Edit1Exit();
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void Ttop_ten::keyPressEvent(QKeyEvent* event)
 {
-    QDialog::keyPressEvent(event);
+    // Escape closes the window from the window itself (and from Button1, see
+    // escapePressed) but not while a name is being typed.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        if (focusWidget() != Edit1_) {
+            done(1);
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void Ttop_ten::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormActivate();
+    }
+}
+
+void Ttop_ten::hideEvent(QHideEvent* event)
+{
+    // Every way out of name entry stores the name.
+    Edit1Exit();
+    QDialog::hideEvent(event);
 }
 
 } // namespace tarvo::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/top_ten.h"
 #include "ui/sound_event.h"
 
 #include <QDialog>
@@ -14,8 +15,9 @@ namespace tarvo::ui {
 
 class OkButton;
 
-// The table of the ten best scores. When shown after a game whose score
-// qualifies, it opens the score's row for the player's name.
+// The table of the ten best scores. Each showing asks the game once for the
+// score of the game that has just ended; a score that enters the table gets
+// its row and an edit box there for the player's name.
 class Ttop_ten : public QDialog {
     Q_OBJECT
 public:
@@ -24,17 +26,34 @@ public:
              std::string scores_path = "Tarvo.ten");
 
     // Places the window 250 pixels right of and 60 below the main window's
-    // corner and shows it modally; the showing offers the finished score.
+    // corner and shows it modally.
     void show_modal();
+
+    const tarvo::ScoreTable& table() const { return table_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fill_table();
+    void FormActivate();
+    void Edit1Exit();
+    void Button1Click();
+
     QWidget* main_;
     PlaySound play_sound_;
     std::function<std::int32_t()> take_final_score_;
-    std::string scores_path_;
+    tarvo::ScoreTable table_;
+    std::int32_t new_score_ = 0;
+    int new_rank_ = 1;
+    bool entering_ = false; // a name is being typed at row new_rank_
+
+    std::array<QLabel*, tarvo::score_entries> names_{};
+    std::array<QLabel*, tarvo::score_entries> scores_{};
+    QLineEdit* Edit1_;
     OkButton* Button1_;
 };
 
