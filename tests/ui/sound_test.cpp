@@ -1,0 +1,41 @@
+#include "ui/sound.h"
+
+#include <QTest>
+
+using tarvo::ui::SoundPlayer;
+
+// Which events sound, and when the player stays silent.
+class SoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void events_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<int>("effect");
+        for (int e : {1, 2, 3, 4, 7, 9, 11, 13})
+            QTest::addRow("event %d", e) << e << e;
+        for (int e : {0, 5, 6, 8, 10, 12, 14, -1})
+            QTest::addRow("unnamed %d", e) << e << 0;
+    }
+
+    void events()
+    {
+        QFETCH(int, event);
+        QFETCH(int, effect);
+        QCOMPARE(SoundPlayer::effectNumber(event), effect);
+        SoundPlayer player;
+        player.setAudioAvailableForTest(true, false);
+        QCOMPARE(player.play(event, 1), effect);
+        QCOMPARE(player.play(event, 0), 0);
+    }
+
+    void silentWithoutAnOutput()
+    {
+        SoundPlayer player;
+        player.setAudioAvailableForTest(false, false);
+        QCOMPARE(player.play(2, 1), 0);
+    }
+};
+
+QTEST_MAIN(SoundTest)
+#include "sound_test.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <Qt>
+#include <QtGlobal>
+
+class QKeyEvent;
+
+namespace tarvo::ui {
+
+// Which physical keys the native scan codes of key events name.
+enum class ScanCodes {
+    None, // no usable scan codes
+    Xkb,  // X11 / Wayland keycodes (Linux evdev code + 8)
+};
+
+// The scan codes of this platform's key events.
+ScanCodes platformScanCodes();
+
+// The core's key code (game/keys.h) for a key event: the Windows virtual-key
+// code of that key, or 0 for a key without one (such a key still reaches the
+// key handler, where it resumes the game).
+//
+// The keypad always has its own codes, with Num Lock on (digits) or off
+// (arrows, Home, End ...), so keypad 8 steers and is never the digit 8. Where
+// the keyboard layout gives no Latin letter or digit (Russian, Greek, the
+// shifted digit row, AZERTY's digit row), the physical key decides, as the
+// virtual-key codes of the game do.
+int gameKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, ScanCodes scanCodes);
+int gameKeyCode(const QKeyEvent& event);
+
+// Whether Alt is held, as the key handler wants it.
+bool altHeld(const QKeyEvent& event);
+
+} // namespace tarvo::ui
