@@ -1,3 +1,195 @@
 #include "game/control.h"
 
-namespace tarvo {} // namespace tarvo
+#include "game/levels.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr int first_playable_level = 1;
+constexpr int last_playable_level = 16;
+constexpr int new_game_lives = 2;
+constexpr int mode_new_game = 1;
+constexpr int mode_training = 2;
+
+// The direction a steering key asks for, or -1 for any other key. The keypad
+// has codes of its own, so the main keyboard's digits never steer.
+int steering(int k)
+{
+    switch (k) {
+    case key::up:
+    case key::keypad8:
+        return 0;
+    case key::right:
+    case key::keypad6:
+        return 1;
+    case key::down:
+    case key::keypad2:
+        return 2;
+    case key::left:
+    case key::keypad4:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+void ask_to_quit(Game& g)
+{
+    set_paused(g, 1);
+    g.hooks->play_sound(snd_button);
+    if (g.hooks->quit_question()) {
+        g.hooks->quit();
+        return;
+    }
+    g.hooks->play_sound(snd_button);
+}
+
+void select_mode(Game& g, int mode)
+{
+    g.hooks->menu_mode(mode);
+    g.menu_mode = mode;
+}
+
+} // namespace
+
+void FormKeyDown(Game& g, int k, bool alt)
+{
+    set_paused(g, 0);
+
+    if (k == key::letter_p || k == key::pause)
+        set_paused(g, 1);
+
+    const int dir = steering(k);
+    if (dir >= 0) {
+        g.next_dir = static_cast<std::uint8_t>(dir);
+    } else if (k == key::f1 || k == key::digit1) {
+        // A second new-game key in a row pauses instead of starting yet
+        // another game.
+        if (g.f1_latch == 1) {
+            set_paused(g, 1);
+            return;
+        }
+        g.f1_latch = 1;
+        g.f2_latch = 0;
+        new_gameClick(g);
+        return;
+    } else if (k == key::f2 || k == key::digit2) {
+        if (g.f2_latch == 1) {
+            set_paused(g, 1);
+            return;
+        }
+        g.f2_latch = 1;
+        g.f1_latch = 0;
+        trainingClick(g);
+        return;
+    } else if (k == key::f3 || k == key::digit3) {
+        show_options(g);
+    } else if ((k == key::f4 && !alt) || k == key::digit4) {
+        // Alt+F4 is the window's own close and passes as a plain key.
+        set_paused(g, 1);
+        show_top_ten(g);
+    } else if (k == key::f5 || k == key::digit5) {
+        helpClick(g);
+    } else if (k == key::f6 || k == key::digit6 || k == key::escape) {
+        ask_to_quit(g);
+        return;
+    } else if (k == key::enter || k == key::space) {
+        if (g.training == 1 && g.game_ended == 1) {
+            trainingClick(g);
+            return;
+        }
+        if (g.lives == 0 && g.game_ended == 1)
+            new_gameClick(g);
+    }
+
+    g.f1_latch = 0;
+    g.f2_latch = 0;
+}
+
+void new_gameClick(Game& g)
+{
+    ensure_settings_loaded(g);
+    g.hooks->play_sound(snd_menu);
+    g.lives = new_game_lives;
+    g.life_stage = 0;
+    g.border_style = 0;
+    g.hooks->show_lives(g.lives);
+    // A damaged settings file must not ask for a level that does not exist.
+    std::int32_t first = g.options.first_level;
+    if (first < first_playable_level)
+        first = first_playable_level;
+    if (first > last_playable_level)
+        first = last_playable_level;
+    g.level = first;
+    g.reset_score = 1;
+    select_mode(g, mode_new_game);
+    g.hooks->clear_counters();
+    start_level(g, g.level);
+}
+
+void trainingClick(Game& g)
+{
+    g.hooks->play_sound(snd_menu);
+    ensure_settings_loaded(g);
+    select_mode(g, mode_training);
+    build_training_board(g);
+}
+
+void optionsClick(Game& g)
+{
+    show_options(g);
+}
+
+void show_options(Game& g)
+{
+    ensure_settings_loaded(g);
+    set_paused(g, 1);
+    g.hooks->play_sound(snd_menu);
+    g.hooks->show_options();
+}
+
+void Image1Click(Game& g)
+{
+    set_paused(g, 1);
+    show_top_ten(g);
+}
+
+void helpClick(Game& g)
+{
+    g.hooks->play_sound(snd_menu);
+    ensure_settings_loaded(g);
+    set_paused(g, 1);
+    g.hooks->help();
+}
+
+void exitClick(Game& g)
+{
+    g.hooks->play_sound(snd_menu);
+    g.hooks->quit();
+}
+
+void show_top_ten(Game& g)
+{
+    // Callers stop the timers first; the window asks take_final_score itself.
+    g.hooks->play_sound(snd_menu);
+    g.hooks->show_top_ten();
+}
+
+std::int32_t take_final_score(Game& g)
+{
+    if (g.training == 1)
+        return 0;
+    if (g.game_ended == 0)
+        return 0;
+    if (g.level == 17)
+        return g.score;
+    if (g.lives > 0)
+        return 0;
+    if (g.score_unsaved == 0)
+        return 0;
+    g.score_unsaved = 0;
+    return g.score;
+}
+
+} // namespace tarvo

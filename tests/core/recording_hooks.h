@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/control.h"
 #include "game/hooks.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,9 @@ class RecordingHooks : public Hooks {
 public:
     std::vector<std::string> calls;
     bool quit_answer = false;
+    // When set, the top-ten window asks this game for its final score, as the
+    // real window does, and the line carries the answer ("show_top_ten 1280").
+    Game* top_ten_game = nullptr;
 
     void clear() { calls.clear(); }
     bool called(std::string_view line) const
@@ -22,6 +27,23 @@ public:
             if (c == line)
                 return true;
         return false;
+    }
+    // True when the lines occur in this order (other calls may come between).
+    bool in_order(std::initializer_list<std::string_view> lines) const
+    {
+        auto want = lines.begin();
+        for (const auto& c : calls)
+            if (want != lines.end() && c == *want)
+                ++want;
+        return want == lines.end();
+    }
+    // Index of the first line that starts with the prefix, or -1.
+    int index_of_prefix(std::string_view prefix) const
+    {
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (std::string_view(calls[i]).substr(0, prefix.size()) == prefix)
+                return static_cast<int>(i);
+        return -1;
     }
     int count(std::string_view line) const
     {
@@ -49,7 +71,13 @@ public:
     }
     void show_message(int cause) override { add("show_message", cause); }
     void game_complete() override { add("game_complete"); }
-    void show_top_ten() override { add("show_top_ten"); }
+    void show_top_ten() override
+    {
+        if (top_ten_game != nullptr)
+            add("show_top_ten", take_final_score(*top_ten_game));
+        else
+            add("show_top_ten");
+    }
     void show_options() override { add("show_options"); }
     void help() override { add("help"); }
     bool quit_question() override
@@ -65,7 +93,10 @@ public:
 
 private:
     void add(const char* name) { calls.emplace_back(name); }
-    void add(const char* name, int value) { calls.push_back(std::string(name) + " " + std::to_string(value)); }
+    void add(const char* name, int value)
+    {
+        calls.push_back(std::string(name) + " " + std::to_string(value));
+    }
 };
 
 } // namespace tarvo::testing
