@@ -6,25 +6,38 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace tarvo::fuzz {
 
-// One scratch folder per fuzzing process, under the system's temp folder,
-// removed when the process ends.
-inline const std::filesystem::path& scratch_dir()
-{
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("tarvo-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratch_dir(), ignored);
-        });
-        return d;
-    }();
-    return dir;
-}
+// A scratch file of this fuzzing process, removed again when the run that
+// made it ends. It goes into memory (/dev/shm) where there is one: every run
+// rewrites its files, and a disk turns that into waiting rather than fuzzing.
+class ScratchFile {
+public:
+    explicit ScratchFile(std::string_view name)
+    {
+        static const std::filesystem::path dir = [] {
+            std::error_code failed;
+            const std::filesystem::path shm = "/dev/shm";
+            return std::filesystem::is_directory(shm, failed) ? shm : std::filesystem::temp_directory_path();
+        }();
+        path_ = dir / ("tarvo-fuzz-" + std::to_string(getpid()) + "-" + std::string(name));
+    }
+    ~ScratchFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 inline void put_file(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
 {

@@ -12,7 +12,8 @@ using tarvo::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto path = tarvo::fuzz::scratch_dir() / "tv22.ini";
+    const tarvo::fuzz::ScratchFile scratch("tv22.ini");
+    const auto& path = scratch.path();
     tarvo::fuzz::put_file(path, data, size);
 
     tarvo::SettingsFile settings(path);

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* file = data + 4 + name_length;
     const std::size_t file_size = size - 4 - name_length;
 
-    const auto path = tarvo::fuzz::scratch_dir() / "Tarvo.ten";
+    const tarvo::fuzz::ScratchFile scratch("Tarvo.ten");
+    const auto& path = scratch.path();
     tarvo::fuzz::put_file(path, file, file_size);
 
     tarvo::ScoreTable table(path);
