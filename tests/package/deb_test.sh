@@ -1,0 +1,92 @@
+#!/bin/sh
+# The Debian package: built by CPack from this build tree, it holds exactly
+# the program's files under /usr, declares the packages the game needs at
+# run time, has no maintainer scripts, and the program unpacked from it
+# paints its main window.
+. "$(dirname "$0")/lib.sh"
+need_tool cpack
+need_tool dpkg-deb
+app_id=$1
+with_icons=$2
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+	fail "cpack failed: $(cat "$scratch/cpack.log")"
+set -- "$scratch"/out/*.deb
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+	fail "cpack made no single .deb: $*"
+fi
+deb=$1
+
+field() {
+	dpkg-deb -f "$deb" "$1"
+}
+expect_equal Package tarvo2 "$(field Package)"
+expect_equal Section games "$(field Section)"
+expect_equal Architecture "$(dpkg --print-architecture)" "$(field Architecture)"
+case $(field Maintainer) in
+*" <"*"@"*">") ;;
+*) fail "Maintainer is not a name and an address: $(field Maintainer)" ;;
+esac
+[ -n "$(field Description)" ] || fail "no Description"
+
+# Every package the game needs, by name: the libraries it links, the
+# multimedia and platform plugins and GStreamer's, and its font.
+depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6 \
+	qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue; do
+	printf '%s\n' "$depends" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
+done
+
+# No maintainer scripts: removing the package removes exactly its files.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+expect_equal "control files" "control md5sums " "$control"
+
+# The files, exactly, with their modes.
+dpkg-deb -c "$deb" >"$scratch/contents"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$scratch/files"
+{
+	echo "-rwxr-xr-x root/root ./usr/bin/tarvo2"
+	echo "-rwxr-xr-x root/root ./usr/libexec/tarvo2/tarvo2-menu"
+	echo "-rw-r--r-- root/root ./usr/share/applications/tarvo2.desktop"
+	echo "-rw-r--r-- root/root ./usr/share/man/man6/tarvo2.6.gz"
+	echo "-rw-r--r-- root/root ./usr/share/metainfo/$app_id.metainfo.xml"
+	if [ "$with_icons" = 1 ]; then
+		for size in 16 32 48 64 128 256; do
+			echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png"
+		done
+	fi
+} | sort >"$scratch/expected"
+diff "$scratch/expected" "$scratch/files" >"$scratch/files.diff" ||
+	fail "package files (- expected, + packed): $(cat "$scratch/files.diff")"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+expect_equal "menu command" /usr/libexec/tarvo2/tarvo2-menu \
+	"$(value_of "$root/usr/share/applications/tarvo2.desktop" Exec)"
+grep -qx "game='/usr/bin/tarvo2'" "$root/usr/libexec/tarvo2/tarvo2-menu" ||
+	fail "the menu launcher does not start /usr/bin/tarvo2"
+if [ "$with_icons" = 1 ] && command -v file >/dev/null 2>&1; then
+	for size in 16 32 48 64 128 256; do
+		case $(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png") in
+		*"PNG image data, $size x $size,"*) ;;
+		*) fail "the ${size}x$size icon is not a $size x $size PNG" ;;
+		esac
+	done
+fi
+
+# Start the unpacked program as a new player would: own home, own folders,
+# own current directory, and no display but the offscreen one. With
+# TARVO2_EXIT_AFTER_FIRST_PAINT the program reports the first paint of its
+# main window and ends; timeout only guards against a hang.
+home=$scratch/home
+run=$scratch/cwd
+mkdir -p "$home" "$run"
+mkdir -m 700 "$scratch/runtime"
+status=0
+(cd "$run" && env -u windir HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+	XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$scratch/runtime" \
+	QT_QPA_PLATFORM=offscreen TARVO2_EXIT_AFTER_FIRST_PAINT=1 \
+	timeout 300 "$root/usr/bin/tarvo2") >"$scratch/run.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "the unpacked program ended with status $status: $(cat "$scratch/run.log")"
+grep -q '^first paint: ' "$scratch/run.log" ||
+	fail "the unpacked program ended without painting its main window: $(cat "$scratch/run.log")"
