@@ -18,7 +18,7 @@ void vline(Game& g, int first_row, int last_row, int col, std::uint8_t code);
 void lay_field(Game& g);
 // 0: lay_field; 1..8: a wall or brick ring; any other value only sets border_style.
 void set_border_style(Game& g, std::uint8_t style);
-// Writes the code into the 92 cells of the outer ring.
+// Writes the code into the 94 cells of the outer ring.
 void build_wall_ring(Game& g, std::uint8_t code);
 
 bool is_blocking(std::uint8_t code);
@@ -35,5 +35,69 @@ void scatter_apples_anywhere(Game& g, int n);
 void open_exit(Game& g);
 // Writes every segment's sprite into its cell, head first, tail last.
 void stamp_snake(Game& g);
+
+// ---------------------------------------------------------------------------
+// The tests behind the placements.
+
+// Codes 0..6 may receive an item; everything else, 7 included, is occupied.
+inline bool is_free(std::uint8_t code)
+{
+    return code <= 6;
+}
+// A free cell with at least two open neighbours (not blocking, not a pocket):
+// what find_open_cell accepts.
+bool is_open_cell(const Game& g, int col, int row);
+// Both halves free and at most two of the four cells around them occupied:
+// what open_exit accepts for the exit's left half at (col, row).
+bool exit_fits(const Game& g, int col, int row);
+
+// ---------------------------------------------------------------------------
+// The one search behind every random placement.
+//
+// Up to `attempts` random cells are tried, each drawn as column then row
+// (first_col + a draw mod cols, then first_row + a draw mod rows); the first
+// that `accept` takes is the answer. A crowded board can leave no qualifying
+// cell at all, so after that many rejections the same area is scanned,
+// column by column and row by row within a column, and one more draw mod k
+// picks among the k cells that qualify. With none, there is no answer and the
+// caller skips its placement. Nothing is allocated.
+struct SearchArea {
+    int first_col;
+    int cols;
+    int first_row;
+    int rows;
+};
+
+inline constexpr int max_placement_attempts = 10000;
+
+template <class Accept>
+std::optional<Cell> search_cell(Game& g, const SearchArea& area, Accept accept,
+                                int attempts = max_placement_attempts)
+{
+    for (int i = 0; i < attempts; ++i) {
+        const int col = area.first_col + g.draw(area.cols);
+        const int row = area.first_row + g.draw(area.rows);
+        if (accept(col, row))
+            return Cell{col, row};
+    }
+    int found = 0;
+    for (int col = area.first_col; col < area.first_col + area.cols; ++col)
+        for (int row = area.first_row; row < area.first_row + area.rows; ++row)
+            if (accept(col, row))
+                ++found;
+    if (found == 0)
+        return std::nullopt;
+    int pick = g.draw(found);
+    for (int col = area.first_col; col < area.first_col + area.cols; ++col)
+        for (int row = area.first_row; row < area.first_row + area.rows; ++row)
+            if (accept(col, row) && pick-- == 0)
+                return Cell{col, row};
+    return std::nullopt; // not reached: the second scan sees the same cells
+}
+
+// The areas the pickers draw from.
+inline constexpr SearchArea free_cell_area{1, 27, 1, 21};
+inline constexpr SearchArea open_cell_area{2, 26, 2, 20};
+inline constexpr SearchArea exit_area{2, 25, 2, 20};
 
 } // namespace tarvo
