@@ -1,0 +1,80 @@
+#pragma once
+
+// Drives the modal secondary windows the way a player does: a callback runs
+// once the window is up and active, keys go to the control with the focus,
+// and a guard closes a window that never closes by itself so that a fault
+// fails the test instead of hanging it.
+
+#include "ui/look.h"
+#include "ui/sound_event.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace tarvo::ui::testing {
+
+// The sound events a window asked for, in order.
+struct SoundLog {
+    std::vector<int> events;
+    PlaySound player()
+    {
+        return [this](int event) { events.push_back(event); };
+    }
+};
+
+// The main window the secondary windows are placed against.
+inline void showMainWindow(QWidget& main)
+{
+    main.setGeometry(120, 90, 660, 460);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+}
+
+// Runs drive(window) when the next modal window is up and active. If the
+// window is still open 30 seconds after drive has run, it is closed and
+// *stuck is set.
+inline void whenModalShown(std::function<void(QWidget*)> drive, bool* stuck = nullptr)
+{
+    QTimer::singleShot(0, [drive = std::move(drive), stuck] {
+        QPointer<QWidget> window = QApplication::activeModalWidget();
+        if (window.isNull()) {
+            QFAIL("no modal window is open");
+        }
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        drive(window);
+        if (!window.isNull() && window->isVisible()) {
+            QTimer::singleShot(30000, window, [window, stuck] {
+                if (!window->isVisible()) {
+                    return;
+                }
+                if (stuck != nullptr) {
+                    *stuck = true;
+                }
+                window->close();
+            });
+        }
+    });
+}
+
+// A key pressed and released on whatever has the focus in the window.
+inline void pressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+template <class T> T* part(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qWarning("missing control %s", name);
+    }
+    return found;
+}
+
+} // namespace tarvo::ui::testing

@@ -1,0 +1,188 @@
+#include "secondary_window_driver.h"
+#include "ui/ok_button.h"
+#include "ui/textform2.h"
+
+#include <QLabel>
+#include <QTimer>
+
+using namespace tarvo::ui;
+using namespace tarvo::ui::testing;
+
+// The level introduction: the level number and its goal text, centred; it
+// stops the game timers and closes by its timer or its button.
+class Textform2Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { install_font_substitutes(); }
+
+    void init()
+    {
+        main_ = std::make_unique<QWidget>();
+        showMainWindow(*main_);
+        sounds_ = {};
+        stops_ = 0;
+        form_ = std::make_unique<Ttextform2>(main_.get(), sounds_.player(), [this] { ++stops_; });
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        main_.reset();
+    }
+
+    void looksAsLaidOut()
+    {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Tarvo2"));
+        QCOMPARE(form_->size(), QSize(307, 118));
+        QVERIFY(!(form_->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(part<OkButton>(form_.get(), "Button1")->geometry(), QRect(112, 87, 91, 27));
+        auto* label = part<QLabel>(form_.get(), "Label1");
+        QCOMPARE(label->text(), QStringLiteral("Level "));
+        QCOMPARE(label->pos(), QPoint(88, 0));
+        QCOMPARE(label->font().pixelSize(), 37);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+        QCOMPARE(part<QLabel>(form_.get(), "level")->pos(), QPoint(192, 0));
+        QCOMPARE(part<QLabel>(form_.get(), "level")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 128));
+        QCOMPARE(part<QLabel>(form_.get(), "msg")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    }
+
+    void showsLevelAndCentredGoal_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("goal");
+        QTest::newRow("first level") << 1 << "Eat all apples on level";
+        QTest::newRow("two digits") << 10 << "Go to EXIT";
+        QTest::newRow("long goal") << 16 << "Eat 101 apples!!!";
+    }
+
+    void showsLevelAndCentredGoal()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, goal);
+        QString number;
+        QString shownGoal;
+        int left = -1;
+        int width = 0;
+        int stopsWhileShown = 0;
+        whenModalShown([&](QWidget* window) {
+            number = part<QLabel>(window, "level")->text();
+            auto* msg = part<QLabel>(window, "msg");
+            shownGoal = msg->text();
+            left = msg->x();
+            width = msg->width();
+            stopsWhileShown = stops_;
+            part<OkButton>(window, "Button1")->click();
+        });
+        form_->show_level_intro(level, goal);
+        QCOMPARE(number, QString::number(level));
+        QCOMPARE(shownGoal, goal);
+        QCOMPARE(left, (307 - width) / 2);
+        QVERIFY(width >= QFontMetrics(comic_font(17)).horizontalAdvance(goal));
+        QCOMPARE(stopsWhileShown, 1);
+    }
+
+    void timerClosesSilently()
+    {
+        bool stuck = false;
+        form_->setCloseInterval(50);
+        whenModalShown([](QWidget*) {}, &stuck);
+        form_->show_level_intro(3, QStringLiteral("Go to EXIT"));
+        QVERIFY(!stuck);
+        QCOMPARE(form_->result(), 1);
+        QVERIFY(sounds_.events.empty());
+    }
+
+    void buttonClosesWithItsSound_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("click") << 0;
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+
+    void buttonClosesWithItsSound()
+    {
+        QFETCH(int, key);
+        bool openAfterEscape = false;
+        whenModalShown([&](QWidget* window) {
+            pressKey(window, Qt::Key_Escape);
+            openAfterEscape = window->isVisible();
+            if (key == 0) {
+                QTest::mouseClick(part<OkButton>(window, "Button1"), Qt::LeftButton);
+            } else {
+                pressKey(window, key);
+            }
+        });
+        form_->show_level_intro(2, QStringLiteral("Eat all apples on level"));
+        QVERIFY(openAfterEscape);
+        QCOMPARE(form_->result(), 1);
+        QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_button});
+    }
+
+    // Closing an introduction early by its button must not leave its timer
+    // running: the stale tick used to close the next introduction, opened
+    // within 3.5 seconds, long before its own time was up.
+    void nextIntroductionStaysItsFullTime_data()
+    {
+        QTest::addColumn<QString>("howClosed");
+        QTest::newRow("button") << "button";
+        QTest::newRow("close request") << "close";
+    }
+
+    void nextIntroductionStaysItsFullTime()
+    {
+        QFETCH(QString, howClosed);
+        form_->setCloseInterval(100);
+        whenModalShown([&](QWidget* window) {
+            if (howClosed == QLatin1String("button")) {
+                part<OkButton>(window, "Button1")->click();
+            } else {
+                window->close();
+            }
+        });
+        form_->show_level_intro(1, QStringLiteral("Eat all apples on level"));
+        QVERIFY(!part<QTimer>(form_.get(), "Timer1")->isActive());
+
+        // The next one, with a time far longer than the first one's, is still
+        // up well after the first one's time would have run out.
+        form_->setCloseInterval(60000);
+        bool stillOpen = false;
+        whenModalShown([&](QWidget* window) {
+            QTest::qWait(400);
+            stillOpen = window->isVisible();
+            part<OkButton>(window, "Button1")->click();
+        });
+        form_->show_level_intro(2, QStringLiteral("Eat all apples on level"));
+        QVERIFY(stillOpen);
+    }
+
+    void centredOverTheMovedMainWindow()
+    {
+        whenModalShown([](QWidget* window) { part<OkButton>(window, "Button1")->click(); });
+        form_->show_level_intro(1, QStringLiteral("Go to EXIT"));
+        main_->move(40, 30);
+        QPoint expected;
+        QPoint placed;
+        whenModalShown([&](QWidget* window) {
+            const QRect outer = main_->frameGeometry();
+            const QRect own = window->frameGeometry();
+            expected = QPoint(outer.left() + (outer.width() - own.width()) / 2,
+                              outer.top() + (outer.height() - own.height()) / 2);
+            placed = own.topLeft();
+            part<OkButton>(window, "Button1")->click();
+        });
+        form_->show_level_intro(1, QStringLiteral("Go to EXIT"));
+        QCOMPARE(placed, expected);
+    }
+
+private:
+    std::unique_ptr<QWidget> main_;
+    SoundLog sounds_;
+    int stops_ = 0;
+    std::unique_ptr<Ttextform2> form_;
+};
+
+QTEST_MAIN(Textform2Test)
+#include "textform2_test.moc"
