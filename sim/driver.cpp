@@ -1,0 +1,495 @@
+#include "sim/driver.h"
+
+#include "game/board.h"
+#include "game/clock.h"
+#include "game/control.h"
+#include "game/levels.h"
+#include "game/movement.h"
+#include "game/snake.h"
+#include "sim/names.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tarvo::sim {
+namespace {
+
+constexpr int last_col = Board::columns - 1;
+constexpr int last_row = Board::rows - 1;
+constexpr int last_code = code::last;
+// The longest snake the game lets grow.
+constexpr int max_snake = 396;
+// Limits of the repeat counts, so that no script line runs for hours.
+constexpr std::int64_t max_ticks = 10'000'000;
+constexpr std::int64_t max_run_ms = 100'000'000;
+constexpr int max_count = 1000;
+
+std::string quoted(std::string_view s)
+{
+    return "'" + std::string(s) + "'";
+}
+
+std::vector<std::string_view> split(std::string_view line)
+{
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+        line = line.substr(0, hash);
+    std::vector<std::string_view> words;
+    constexpr std::string_view blanks = " \t\r\v\f";
+    std::size_t pos = 0;
+    while ((pos = line.find_first_not_of(blanks, pos)) != std::string_view::npos) {
+        const auto end = line.find_first_of(blanks, pos);
+        words.push_back(line.substr(pos, end == std::string_view::npos ? end : end - pos));
+        if (end == std::string_view::npos)
+            break;
+        pos = end;
+    }
+    return words;
+}
+
+std::int64_t number(std::string_view word, std::int64_t min, std::int64_t max, std::string_view what)
+{
+    std::int64_t value = 0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        throw CommandError(std::string(what) + " out of range: " + std::string(word) + " (" +
+                           std::to_string(min) + ".." + std::to_string(max) + ")");
+    if (ec != std::errc() || ptr != word.data() + word.size())
+        throw CommandError("not a number: " + quoted(word));
+    if (value < min || value > max)
+        throw CommandError(std::string(what) + " out of range: " + std::string(word) + " (" +
+                           std::to_string(min) + ".." + std::to_string(max) + ")");
+    return value;
+}
+
+// A cell given as COL ROW: both must lie in the 29 x 22 grid.
+Cell grid_cell(std::string_view col_word, std::string_view row_word)
+{
+    const auto col = number(col_word, std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max(), "column");
+    const auto row = number(row_word, std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max(), "row");
+    if (col < 0 || col > last_col || row < 0 || row > last_row)
+        throw CommandError("cell outside the 29 x 22 grid: " + std::string(col_word) + " " +
+                           std::string(row_word));
+    return {static_cast<int>(col), static_cast<int>(row)};
+}
+
+int cell_code(std::string_view word)
+{
+    return static_cast<int>(number(word, 0, last_code, "cell code"));
+}
+
+void arity(std::span<const std::string_view> words, std::size_t min, std::size_t max, std::string_view usage)
+{
+    const std::size_t given = words.size() - 1;
+    if (given >= min && given <= max)
+        return;
+    throw CommandError("wrong number of arguments for " + quoted(words[0]) + " (usage: " +
+                       std::string(words[0]) + (usage.empty() ? "" : " ") + std::string(usage) + ")");
+}
+
+void print_cell(std::ostream& out, const std::optional<Cell>& c)
+{
+    if (c)
+        out << c->col << ' ' << c->row << '\n';
+    else
+        out << "none\n";
+}
+
+// Argument kinds of the routines that `call` runs.
+enum class Arg { col, row, code, count, level, byte, integer };
+
+struct Routine {
+    std::string_view name;
+    std::vector<std::pair<Arg, std::string_view>> params;
+    void (*run)(Game&, const std::vector<int>&, std::ostream&);
+};
+
+using Args = std::vector<int>;
+
+const std::vector<Routine>& routines()
+{
+    static const std::vector<Routine> table = {
+        {"lay_field", {}, [](Game& g, const Args&, std::ostream&) { lay_field(g); }},
+        {"set_border_style",
+         {{Arg::byte, "S"}},
+         [](Game& g, const Args& a, std::ostream&) { set_border_style(g, static_cast<std::uint8_t>(a[0])); }},
+        {"build_wall_ring",
+         {{Arg::code, "CODE"}},
+         [](Game& g, const Args& a, std::ostream&) { build_wall_ring(g, static_cast<std::uint8_t>(a[0])); }},
+        {"hline",
+         {{Arg::col, "C1"}, {Arg::col, "C2"}, {Arg::row, "ROW"}, {Arg::code, "CODE"}},
+         [](Game& g, const Args& a, std::ostream&) {
+             hline(g, a[0], a[1], a[2], static_cast<std::uint8_t>(a[3]));
+         }},
+        {"vline",
+         {{Arg::row, "R1"}, {Arg::row, "R2"}, {Arg::col, "COL"}, {Arg::code, "CODE"}},
+         [](Game& g, const Args& a, std::ostream&) {
+             vline(g, a[0], a[1], a[2], static_cast<std::uint8_t>(a[3]));
+         }},
+        {"is_blocking",
+         {{Arg::code, "CODE"}},
+         [](Game&, const Args& a, std::ostream& out) {
+             out << (is_blocking(static_cast<std::uint8_t>(a[0])) ? 1 : 0) << '\n';
+         }},
+        {"is_pocket",
+         {{Arg::col, "COL"}, {Arg::row, "ROW"}},
+         [](Game& g, const Args& a, std::ostream& out) {
+             out << (is_pocket(g, a[0], a[1]) ? 1 : 0) << '\n';
+         }},
+        {"find_free_cell",
+         {},
+         [](Game& g, const Args&, std::ostream& out) { print_cell(out, find_free_cell(g)); }},
+        {"find_open_cell",
+         {},
+         [](Game& g, const Args&, std::ostream& out) { print_cell(out, find_open_cell(g)); }},
+        {"scatter_stones",
+         {{Arg::count, "N"}},
+         [](Game& g, const Args& a, std::ostream&) { scatter_stones(g, a[0]); }},
+        {"scatter_apples",
+         {{Arg::count, "N"}},
+         [](Game& g, const Args& a, std::ostream&) { scatter_apples(g, a[0]); }},
+        {"scatter_apples_anywhere",
+         {{Arg::count, "N"}},
+         [](Game& g, const Args& a, std::ostream&) { scatter_apples_anywhere(g, a[0]); }},
+        {"open_exit", {}, [](Game& g, const Args&, std::ostream&) { open_exit(g); }},
+        {"stamp_snake", {}, [](Game& g, const Args&, std::ostream&) { stamp_snake(g); }},
+        {"start_level",
+         {{Arg::level, "N"}},
+         [](Game& g, const Args& a, std::ostream&) { start_level(g, a[0]); }},
+        {"build_training_board", {}, [](Game& g, const Args&, std::ostream&) { build_training_board(g); }},
+        {"place_start_snake", {}, [](Game& g, const Args&, std::ostream&) { place_start_snake(g); }},
+        {"reset_level_counters", {}, [](Game& g, const Args&, std::ostream&) { reset_level_counters(g); }},
+        {"reset_mushroom", {}, [](Game& g, const Args&, std::ostream&) { reset_mushroom(g); }},
+        {"move_snake", {}, [](Game& g, const Args&, std::ostream&) { move_snake(g); }},
+        {"grow_snake", {}, [](Game& g, const Args&, std::ostream&) { grow_snake(g); }},
+        {"cut_tail", {{Arg::integer, "N"}}, [](Game& g, const Args& a, std::ostream&) { cut_tail(g, a[0]); }},
+        {"shape_body", {}, [](Game& g, const Args&, std::ostream&) { shape_body(g); }},
+        {"shape_dead_body", {}, [](Game& g, const Args&, std::ostream&) { shape_dead_body(g); }},
+        {"eat_apple", {}, [](Game& g, const Args&, std::ostream&) { eat_apple(g); }},
+        {"eat_mushroom", {}, [](Game& g, const Args&, std::ostream&) { eat_mushroom(g); }},
+        {"surprise_bonus", {}, [](Game& g, const Args&, std::ostream&) { surprise_bonus(g); }},
+        {"complete_level", {}, [](Game& g, const Args&, std::ostream&) { complete_level(g); }},
+        {"kill_snake", {}, [](Game& g, const Args&, std::ostream&) { kill_snake(g); }},
+        {"spawn_bonus", {}, [](Game& g, const Args&, std::ostream&) { spawn_bonus(g); }},
+        {"spawn_mushroom", {}, [](Game& g, const Args&, std::ostream&) { spawn_mushroom(g); }},
+        {"remove_mushroom", {}, [](Game& g, const Args&, std::ostream&) { remove_mushroom(g); }},
+        {"set_paused",
+         {{Arg::byte, "P"}},
+         [](Game& g, const Args& a, std::ostream&) { set_paused(g, a[0]); }},
+        {"take_final_score",
+         {},
+         [](Game& g, const Args&, std::ostream& out) { out << take_final_score(g) << '\n'; }},
+    };
+    return table;
+}
+
+int argument(Arg kind, std::string_view word, std::string_view name)
+{
+    switch (kind) {
+    case Arg::col:
+        return static_cast<int>(number(word, 0, last_col, std::string(name) + " (a column)"));
+    case Arg::row:
+        return static_cast<int>(number(word, 0, last_row, std::string(name) + " (a row)"));
+    case Arg::code:
+        return cell_code(word);
+    case Arg::count:
+        return static_cast<int>(number(word, 0, max_count, name));
+    case Arg::level:
+        return static_cast<int>(number(word, 1, 16, "level"));
+    case Arg::byte:
+        return static_cast<int>(number(word, 0, 255, name));
+    case Arg::integer:
+        break;
+    }
+    return static_cast<int>(number(word, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max(), name));
+}
+
+struct NamedClick {
+    std::string_view name;
+    Click click;
+};
+
+constexpr NamedClick clicks[] = {
+    {"new_game", Click::new_game}, {"training", Click::training}, {"options", Click::options},
+    {"Image1", Click::Image1},     {"help", Click::help},         {"exit", Click::exit},
+};
+
+} // namespace
+
+Driver::Driver(std::ostream& out) : out_(out), hooks_(game_, timers_, out)
+{
+    game_.hooks = &hooks_;
+    game_.rng.seed(1);
+}
+
+void Driver::after(Handler h)
+{
+    if (observer_)
+        observer_(h);
+}
+
+void Driver::movement_tick()
+{
+    Timer1Timer(game_);
+    after(Handler::movement_tick);
+}
+
+void Driver::clock_tick()
+{
+    Timer2Timer(game_);
+    after(Handler::clock_tick);
+}
+
+void Driver::press(int key_code, bool alt)
+{
+    FormKeyDown(game_, key_code, alt);
+    after(Handler::key);
+}
+
+void Driver::click(Click which)
+{
+    switch (which) {
+    case Click::new_game:
+        new_gameClick(game_);
+        break;
+    case Click::training:
+        trainingClick(game_);
+        break;
+    case Click::options:
+        optionsClick(game_);
+        break;
+    case Click::Image1:
+        Image1Click(game_);
+        break;
+    case Click::help:
+        helpClick(game_);
+        break;
+    case Click::exit:
+        exitClick(game_);
+        break;
+    }
+    after(Handler::click);
+}
+
+void Driver::run(std::int64_t ms)
+{
+    timers_.run(ms, [this](int which) {
+        if (which == VirtualTimers::movement)
+            movement_tick();
+        else
+            clock_tick();
+        return !quit_requested();
+    });
+}
+
+void Driver::place_snake(std::span<const std::string_view> entries)
+{
+    if (entries.size() < 2 || entries.size() > static_cast<std::size_t>(max_snake))
+        throw CommandError("a snake has 2 to " + std::to_string(max_snake) + " entries, not " +
+                           std::to_string(entries.size()));
+    std::vector<Cell> cells;
+    for (std::string_view e : entries) {
+        const auto comma = e.find(',');
+        if (comma == std::string_view::npos)
+            throw CommandError("a snake entry is COL,ROW, not " + quoted(e));
+        cells.push_back(grid_cell(e.substr(0, comma), e.substr(comma + 1)));
+    }
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const int d = std::abs(cells[i].col - cells[i - 1].col) + std::abs(cells[i].row - cells[i - 1].row);
+        if (d != 1)
+            throw CommandError("snake entries " + std::to_string(i) + " and " + std::to_string(i + 1) +
+                               " are not neighbours: " + std::string(entries[i - 1]) + " " +
+                               std::string(entries[i]));
+    }
+    const int len = static_cast<int>(cells.size());
+    for (int i = 0; i < len; ++i) {
+        Segment& s = game_.segments[static_cast<std::size_t>(i)];
+        s.col = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)].col);
+        s.row = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)].row);
+        s.under = game_.board.at(s.col, s.row);
+        s.sprite = i == 0         ? static_cast<std::uint8_t>(code::head_up + game_.snake_dir)
+                   : i == len - 1 ? code::tail_up
+                                  : code::body_vertical;
+    }
+    game_.snake_len = len;
+    shape_body(game_);
+    stamp_snake(game_);
+}
+
+void Driver::call(std::span<const std::string_view> words)
+{
+    if (words.size() < 2)
+        throw CommandError("wrong number of arguments for 'call' (usage: call ROUTINE ARG...)");
+    const Routine* routine = nullptr;
+    for (const Routine& r : routines())
+        if (r.name == words[1])
+            routine = &r;
+    if (routine == nullptr)
+        throw CommandError("unknown routine " + quoted(words[1]));
+    const auto given = words.subspan(2);
+    if (given.size() != routine->params.size()) {
+        std::string usage;
+        for (const auto& p : routine->params)
+            usage += " " + std::string(p.second);
+        throw CommandError("wrong number of arguments for " + quoted(routine->name) + " (usage: call " +
+                           std::string(routine->name) + usage + ")");
+    }
+    Args args;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        args.push_back(argument(routine->params[i].first, given[i], routine->params[i].second));
+    if (routine->name == "is_pocket" &&
+        (args[0] < 1 || args[0] > last_col - 1 || args[1] < 1 || args[1] > last_row - 1))
+        throw CommandError("is_pocket asks about a cell of columns 1..27 and rows 1..20, not " +
+                           std::string(given[0]) + " " + std::string(given[1]));
+    routine->run(game_, args, out_);
+}
+
+void Driver::dump(std::string_view what)
+{
+    if (what == "board") {
+        for (int row = 0; row <= last_row; ++row) {
+            for (int col = 0; col <= last_col; ++col)
+                out_ << (col == 0 ? "" : " ") << static_cast<int>(game_.board.at(col, row));
+            out_ << '\n';
+        }
+    } else if (what == "snake") {
+        out_ << "snake_len=" << game_.snake_len << " snake_dir=" << static_cast<int>(game_.snake_dir) << '\n';
+        for (int i = 0; i < game_.snake_len && i < max_segments; ++i) {
+            const Segment& s = game_.segments[static_cast<std::size_t>(i)];
+            out_ << static_cast<int>(s.col) << ' ' << static_cast<int>(s.row) << ' '
+                 << static_cast<int>(s.sprite) << ' ' << static_cast<int>(s.under) << '\n';
+        }
+    } else if (what == "vars") {
+        for (const Variable& v : variables())
+            out_ << v.name << '=' << v.get(game_) << '\n';
+    } else if (what == "timers") {
+        const char* names[] = {"Timer1", "Timer2"};
+        for (int which : {VirtualTimers::movement, VirtualTimers::clock}) {
+            const auto& t = timers_.timer(which);
+            out_ << names[which] << " enabled=" << (t.enabled ? 1 : 0) << " interval=" << t.interval << '\n';
+        }
+    } else {
+        throw CommandError("dump takes board, snake, vars or timers, not " + quoted(what));
+    }
+}
+
+void Driver::execute(std::string_view line)
+{
+    const auto words = split(line);
+    if (words.empty())
+        return;
+    const std::string_view cmd = words[0];
+    const std::span<const std::string_view> all(words);
+
+    if (cmd == "seed") {
+        arity(all, 1, 1, "N");
+        std::uint64_t seed = 0;
+        const auto w = words[1];
+        const auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), seed);
+        if (ec == std::errc::result_out_of_range)
+            throw CommandError("seed out of range: " + std::string(w) + " (0..18446744073709551615)");
+        if (ec != std::errc() || ptr != w.data() + w.size())
+            throw CommandError("not a number: " + quoted(w));
+        game_.rng.seed(seed);
+    } else if (cmd == "option" || cmd == "set") {
+        arity(all, 2, 2, "NAME VALUE");
+        const Variable* v = find_variable(words[1]);
+        if (v == nullptr || (cmd == "option" && !v->is_option))
+            throw CommandError(std::string(cmd == "option" ? "unknown option " : "unknown variable ") +
+                               quoted(words[1]));
+        v->set(game_, number(words[2], v->min, v->max, v->name));
+    } else if (cmd == "get") {
+        arity(all, 1, 1, "NAME");
+        const Variable* v = find_variable(words[1]);
+        if (v == nullptr)
+            throw CommandError("unknown variable " + quoted(words[1]));
+        out_ << v->name << '=' << v->get(game_) << '\n';
+    } else if (cmd == "put") {
+        arity(all, 3, 3, "COL ROW CODE");
+        const Cell c = grid_cell(words[1], words[2]);
+        game_.board.at(c.col, c.row) = static_cast<std::uint8_t>(cell_code(words[3]));
+    } else if (cmd == "cell") {
+        arity(all, 2, 2, "COL ROW");
+        const Cell c = grid_cell(words[1], words[2]);
+        out_ << static_cast<int>(game_.board.at(c.col, c.row)) << '\n';
+    } else if (cmd == "snake") {
+        place_snake(all.subspan(1));
+    } else if (cmd == "call") {
+        call(all);
+    } else if (cmd == "key") {
+        arity(all, 1, 2, "KEY [alt]");
+        const auto code = key_code(words[1]);
+        if (!code)
+            throw CommandError("unknown key " + quoted(words[1]));
+        if (words.size() == 3 && words[2] != "alt")
+            throw CommandError("a key is held with 'alt' only, not " + quoted(words[2]));
+        press(*code, words.size() == 3);
+    } else if (cmd == "click") {
+        arity(all, 1, 1, "NAME");
+        const NamedClick* found = nullptr;
+        for (const NamedClick& c : clicks)
+            if (c.name == words[1])
+                found = &c;
+        if (found == nullptr)
+            throw CommandError("unknown menu picture " + quoted(words[1]));
+        click(found->click);
+    } else if (cmd == "tick1" || cmd == "tick2") {
+        arity(all, 0, 1, "[N]");
+        const auto n = words.size() == 2 ? number(words[1], 0, max_ticks, "tick count") : 1;
+        for (std::int64_t i = 0; i < n && !quit_requested(); ++i) {
+            if (cmd == "tick1")
+                movement_tick();
+            else
+                clock_tick();
+        }
+    } else if (cmd == "run") {
+        arity(all, 1, 1, "MS");
+        run(number(words[1], 0, max_run_ms, "time"));
+    } else if (cmd == "answer") {
+        arity(all, 2, 2, "quit yes|no");
+        if (words[1] != "quit")
+            throw CommandError("only the quit question takes an answer, not " + quoted(words[1]));
+        if (words[2] != "yes" && words[2] != "no")
+            throw CommandError("the quit question is answered yes or no, not " + quoted(words[2]));
+        hooks_.quit_answer = words[2] == "yes";
+    } else if (cmd == "hooks") {
+        arity(all, 1, 1, "on|off");
+        if (words[1] != "on" && words[1] != "off")
+            throw CommandError("hooks are on or off, not " + quoted(words[1]));
+        hooks_.printing = words[1] == "on";
+    } else if (cmd == "dump") {
+        arity(all, 1, 1, "board|snake|vars|timers");
+        dump(words[1]);
+    } else {
+        throw CommandError("unknown command " + quoted(cmd));
+    }
+}
+
+int Driver::run_script(std::istream& in, std::ostream& err)
+{
+    std::string text;
+    int line_no = 0;
+    while (std::getline(in, text)) {
+        ++line_no;
+        try {
+            execute(text);
+        } catch (const CommandError& e) {
+            out_.flush();
+            err << "error: line " << line_no << ": " << e.what() << '\n';
+            return 2;
+        }
+        out_.flush();
+        if (quit_requested())
+            return 0;
+    }
+    return 0;
+}
+
+} // namespace tarvo::sim

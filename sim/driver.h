@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/state.h"
+#include "sim/print_hooks.h"
+#include "sim/virtual_timers.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarvo::sim {
+
+// A script line that cannot be understood; what() says why.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The event handlers of the main window that the driver delivers.
+enum class Handler { movement_tick, clock_tick, key, click };
+
+// The menu pictures of the main window.
+enum class Click { new_game, training, options, Image1, help, exit };
+
+// tarvo2-sim without its input: one game state in the state the program has
+// right after start-up, the printing hooks and the two timers in simulated
+// time. Commands come either as script lines (execute, run_script) or through
+// the typed calls below, which the script commands use as well.
+class Driver {
+public:
+    explicit Driver(std::ostream& out);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    VirtualTimers& timers() { return timers_; }
+    PrintHooks& hooks() { return hooks_; }
+
+    // Called after every handler the driver delivers: a movement or clock
+    // tick (from tick1, tick2 or a timer firing in run), a key or a click.
+    void set_observer(std::function<void(Handler)> observer) { observer_ = std::move(observer); }
+
+    // True once the program has ended (the quit hook ran).
+    bool quit_requested() const { return hooks_.quit_called(); }
+
+    void movement_tick();
+    void clock_tick();
+    void press(int key_code, bool alt);
+    void click(Click which);
+    // Lets simulated time pass, firing the running timers.
+    void run(std::int64_t ms);
+
+    // Runs one script line; throws CommandError when it cannot be understood.
+    void execute(std::string_view line);
+
+    // Runs a whole script: every line in turn until the end, an error
+    // ("error: line N: WHY" on `err`, result 2) or the end of the program
+    // (result 0).
+    int run_script(std::istream& in, std::ostream& err);
+
+private:
+    void after(Handler h);
+    void place_snake(std::span<const std::string_view> entries);
+    void call(std::span<const std::string_view> words);
+    void dump(std::string_view what);
+
+    Game game_;
+    VirtualTimers timers_;
+    std::ostream& out_;
+    PrintHooks hooks_;
+    std::function<void(Handler)> observer_;
+};
+
+} // namespace tarvo::sim

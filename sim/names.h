@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/state.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tarvo::sim {
+
+// A scalar of the game state (a game variable, a field of the bonus square or
+// mushroom record, or an option) reached by its name in the code. The range
+// is the variable's type, narrowed where a wider value would index outside the
+// board or the snake (cells, snake_len, directions, level, first_level, the
+// training counts).
+struct Variable {
+    std::string_view name;
+    std::int64_t min;
+    std::int64_t max;
+    std::int64_t (*get)(const Game&);
+    void (*set)(Game&, std::int64_t);
+    bool is_option;
+};
+
+// Every variable, in the order `dump vars` prints them: the game variables,
+// the bonus square and mushroom records, then the six options.
+std::span<const Variable> variables();
+const Variable* find_variable(std::string_view name);
+
+// The key code of a key name of the script (Up, KP8, F1, Esc, Enter, Space,
+// Pause, any single letter in either case or digit, ...).
+std::optional<int> key_code(std::string_view name);
+
+} // namespace tarvo::sim
