@@ -1,3 +1,471 @@
 #include "game/levels.h"
 
-namespace tarvo {} // namespace tarvo
+#include "game/board.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace tarvo {
+
+namespace {
+
+struct LevelParams {
+    std::int32_t apple_score;
+    std::int32_t move_interval; // ms
+    std::int32_t speed_step;    // ms per apple
+    std::uint8_t apple_respawn;
+    int stones;
+    int apples;
+    std::int32_t apples_goal;
+    int goal_shown;        // 255 blanks the goal counter
+    std::int32_t limit;    // clock ticks; -1: the level leaves the 0 of the common start
+    std::string_view text; // level 2 builds its own
+};
+
+constexpr int no_limit = -1;
+
+constexpr std::array<LevelParams, 16> levels = {{
+    {20, 750, 10, 0, 32, 25, 25, 255, 130, "Eat all apples on level"},
+    {21, 720, 10, 1, 35, 18, 100, 255, 125, ""},
+    {23, 700, 9, 1, 40, 10, 40, 40, 160, "Eat 40 apples"},
+    {23, 680, 8, 1, 35, 10, 50, 50, 185, "Eat 50 apples"},
+    {24, 650, 7, 1, 40, 10, 53, 53, 180, "Eat 53 apples"},
+    {45, 940, 12, 1, 40, 1, 14, 14, 185, "Eat 14 apples"},
+    {24, 600, 5, 1, 40, 15, 65, 65, 140, "Eat 65 apples"},
+    {25, 560, 5, 1, 40, 16, 60, 60, 150, "Eat 60 apples"},
+    {25, 540, 5, 1, 20, 16, 65, 65, 170, "Eat 65 apples"},
+    {25, 500, 4, 1, 17, 10, 60, 60, 175, "Eat 60 apples"},
+    {25, 480, 4, 1, 17, 10, 60, 60, no_limit, "Eat 60 apples"},
+    {25, 430, 3, 1, 26, 9, 75, 75, no_limit, "Eat 75 apples"},
+    {25, 430, 3, 1, 0, 9, 100, 100, 155, "Eat 100 apples!"},
+    {5, 340, 3, 0, 0, 150, 200, 255, 73, "Go to EXIT"},
+    {25, 430, 3, 1, 15, 15, 120, 120, 300, "Eat 120 apples!"},
+    {25, 430, 3, 1, 10, 15, 101, 101, 500, "Eat 101 apples!!!"},
+}};
+
+// A ring drawn by the level itself: the cells of build_wall_ring, while
+// border_style keeps its value.
+void own_ring(Game& g, std::uint8_t code)
+{
+    hline(g, 1, 28, 1, code);
+    vline(g, 1, 21, 28, code);
+    hline(g, 1, 28, 21, code);
+    vline(g, 1, 21, 1, code);
+}
+
+void layout_1(Game& g, const LevelParams& p)
+{
+    scatter_stones(g, p.stones);
+    scatter_apples(g, p.apples);
+}
+
+void layout_2(Game& g, const LevelParams& p)
+{
+    set_border_style(g, 1);
+    // Two 4 x 4 blocks, each with a 2 x 2 core of light bevelled blocks.
+    for (int row = 9; row <= 12; ++row) {
+        hline(g, 8, 11, row, 72);
+        hline(g, 18, 21, row, 72);
+    }
+    for (int row = 10; row <= 11; ++row) {
+        hline(g, 9, 10, row, 74);
+        hline(g, 19, 20, row, 74);
+    }
+    scatter_stones(g, p.stones);
+    scatter_apples(g, p.apples);
+}
+
+void layout_3(Game& g, const LevelParams& p)
+{
+    set_border_style(g, 2);
+    hline(g, 6, 23, 10, 81);
+    hline(g, 6, 23, 11, 81);
+    scatter_stones(g, p.stones);
+    scatter_apples(g, p.apples);
+}
+
+void layout_4(Game& g, const LevelParams& p)
+{
+    // An inner ring; the outer ring laid next overwrites the bottom ends of
+    // its two columns.
+    hline(g, 2, 27, 2, 73);
+    vline(g, 2, 21, 27, 73);
+    hline(g, 2, 27, 20, 73);
+    vline(g, 2, 21, 2, 73);
+    set_border_style(g, 4);
+    // The inner ring covers the start snake's tail cell: the snake loses its
+    // last segment and the third one becomes the tail.
+    g.snake_len = 3;
+    g.segments[2].sprite = code::tail_up;
+    stamp_snake(g);
+    scatter_stones(g, p.stones);
+    for (int row = 9; row <= 12; ++row)
+        hline(g, 13, 16, row, 73);
+    hline(g, 14, 15, 10, 74);
+    hline(g, 14, 15, 11, 74);
+    scatter_apples(g, p.apples);
+}
+
+void layout_5(Game& g, const LevelParams& p)
+{
+    own_ring(g, 67);
+    hline(g, 5, 12, 10, 71);
+    hline(g, 18, 24, 10, 71);
+    vline(g, 5, 15, 12, 71);
+    vline(g, 5, 15, 18, 71);
+    scatter_stones(g, p.stones);
+    scatter_apples(g, p.apples);
+}
+
+void layout_6(Game& g, const LevelParams& p)
+{
+    set_border_style(g, 7);
+    scatter_stones(g, p.stones);
+    hline(g, 5, 15, 5, 67);
+    hline(g, 15, 24, 15, 67);
+    vline(g, 5, 15, 15, 67);
+    vline(g, 5, 15, 14, 67);
+    // Grass lanes, clearing the stones in their way.
+    hline(g, 4, 17, 4, 1);
+    vline(g, 10, 17, 26, 1);
+    hline(g, 15, 25, 16, 1);
+    scatter_apples(g, p.apples);
+}
+
+void layout_7(Game& g, const LevelParams& p)
+{
+    scatter_stones(g, p.stones);
+    set_border_style(g, 6);
+    // A closed box of blocks filled with apples; open_exit opens it later.
+    for (int row = 7; row <= 15; ++row)
+        hline(g, 7, 22, row, (row == 7 || row == 15) ? std::uint8_t{71} : code::apple_leaf);
+    vline(g, 7, 15, 7, 71);
+    vline(g, 7, 15, 22, 71);
+    scatter_apples(g, p.apples);
+}
+
+void layout_8(Game& g, const LevelParams& p)
+{
+    scatter_stones(g, p.stones);
+    hline(g, 7, 22, 5, 67);
+    hline(g, 6, 23, 4, 1);
+    hline(g, 7, 22, 15, 67);
+    // Both runs start in the fence ring, turning one fence cell each into brick.
+    hline(g, 1, 11, 10, 70);
+    hline(g, 18, 28, 10, 70);
+    vline(g, 6, 14, 17, 1);
+    scatter_apples(g, p.apples);
+}
+
+void layout_9(Game& g, const LevelParams& p)
+{
+    scatter_stones(g, p.stones);
+    set_border_style(g, 5);
+    // The inner box, open at the top.
+    hline(g, 10, 19, 8, 67);
+    hline(g, 13, 16, 8, 1);
+    hline(g, 10, 19, 13, 67);
+    vline(g, 9, 13, 10, 67);
+    vline(g, 9, 13, 19, 67);
+    // The outer box, open at the bottom where the snake starts.
+    hline(g, 6, 23, 4, 67);
+    hline(g, 6, 23, 17, 67);
+    hline(g, 13, 16, 17, 1);
+    vline(g, 5, 16, 6, 67);
+    vline(g, 5, 16, 23, 67);
+    // The row-17 run went through the snake's head.
+    stamp_snake(g);
+    scatter_apples(g, p.apples);
+}
+
+void layout_10(Game& g, const LevelParams& p)
+{
+    // Thirty 2 x 2 blocks.
+    for (int col = 4; col <= 24; col += 4)
+        for (int row = 3; row <= 19; row += 4) {
+            g.board.at(col, row) = 71;
+            g.board.at(col, row + 1) = 71;
+            g.board.at(col + 1, row) = 71;
+            g.board.at(col + 1, row + 1) = 71;
+        }
+    scatter_stones(g, p.stones);
+    set_border_style(g, 8);
+    scatter_apples(g, p.apples);
+}
+
+void layout_11(Game& g, const LevelParams& p)
+{
+    own_ring(g, 71);
+    scatter_stones(g, p.stones);
+    // Four walls across the field, each with a gap; column 15 is a lane.
+    for (int row = 5; row <= 17; row += 4) {
+        hline(g, 2, 27, row, 70);
+        hline(g, 13, 15, row, 2);
+    }
+    vline(g, 2, 20, 15, 1);
+    stamp_snake(g);
+    scatter_apples(g, p.apples);
+}
+
+void layout_12(Game& g, const LevelParams& p)
+{
+    scatter_stones(g, p.stones);
+    set_border_style(g, 3);
+    vline(g, 4, 17, 8, 67);
+    hline(g, 6, 10, 17, 69);
+    hline(g, 6, 8, 6, 69);
+    hline(g, 16, 23, 4, 67);
+    vline(g, 5, 9, 24, 68);
+    hline(g, 16, 23, 10, 67);
+    hline(g, 16, 23, 17, 67);
+    vline(g, 11, 17, 15, 68);
+    stamp_snake(g);
+    scatter_apples(g, p.apples);
+}
+
+void layout_13(Game& g, const LevelParams& p)
+{
+    set_border_style(g, 6);
+    vline(g, 2, 20, 2, code::apple_leaf);
+    vline(g, 2, 7, 6, 67);
+    hline(g, 6, 25, 7, 67);
+    hline(g, 9, 24, 4, 80);
+    hline(g, 5, 24, 10, 67);
+    vline(g, 10, 20, 24, 67);
+    vline(g, 10, 17, 5, 67);
+    hline(g, 7, 21, 15, 80);
+    stamp_snake(g);
+    scatter_apples(g, p.apples);
+}
+
+void layout_14(Game& g, const LevelParams& p)
+{
+    own_ring(g, 71);
+    // A spiral maze from the bottom pocket inwards to the exit.
+    vline(g, 3, 19, 3, 67);
+    vline(g, 15, 20, 17, 70);
+    vline(g, 3, 19, 26, 67);
+    hline(g, 3, 26, 3, 67);
+    vline(g, 5, 20, 24, 67);
+    hline(g, 5, 24, 5, 67);
+    hline(g, 3, 23, 16, 67);
+    vline(g, 5, 14, 5, 67);
+    hline(g, 5, 22, 14, 67);
+    vline(g, 7, 14, 22, 67);
+    hline(g, 7, 22, 7, 67);
+    vline(g, 7, 12, 7, 67);
+    hline(g, 7, 20, 12, 67);
+    vline(g, 9, 12, 20, 67);
+    hline(g, 9, 20, 9, 67);
+    g.board.at(9, 10) = 70;
+    g.board.at(15, 10) = code::exit_left;
+    g.board.at(16, 10) = code::exit_right;
+    stamp_snake(g);
+    scatter_apples(g, p.apples);
+}
+
+void layout_15(Game& g, const LevelParams& p)
+{
+    scatter_stones(g, p.stones);
+    set_border_style(g, 5);
+    hline(g, 5, 24, 5, 80);
+    hline(g, 5, 20, 12, 80);
+    vline(g, 5, 11, 5, 80);
+    hline(g, 9, 24, 9, 67);
+    hline(g, 5, 24, 16, 67);
+    vline(g, 9, 15, 24, 67);
+    hline(g, 6, 23, 11, 2); // a lane free of stones
+    stamp_snake(g);
+    scatter_apples(g, p.apples);
+}
+
+void layout_16(Game& g, const LevelParams& p)
+{
+    set_border_style(g, 8);
+    // 117 pillars on a regular grid; the snake's even column stays clear.
+    for (int col = 3; col <= 27; col += 2)
+        for (int row = 3; row <= 19; row += 2)
+            g.board.at(col, row) = 71;
+    for (int col = 3; col <= 27; col += 4)
+        for (int row = 3; row <= 19; row += 4)
+            g.board.at(col, row) = 72;
+    for (int col = 5; col <= 25; col += 4)
+        for (int row = 5; row <= 17; row += 4)
+            g.board.at(col, row) = 74;
+    stamp_snake(g);
+    scatter_stones(g, p.stones);
+    g.board.at(14, 16) = 4; // no stone right above the head
+    scatter_apples(g, p.apples);
+}
+
+using Layout = void (*)(Game&, const LevelParams&);
+constexpr std::array<Layout, 16> layouts = {layout_1,  layout_2,  layout_3,  layout_4,  layout_5,  layout_6,
+                                            layout_7,  layout_8,  layout_9,  layout_10, layout_11, layout_12,
+                                            layout_13, layout_14, layout_15, layout_16};
+
+// "Get <target> of score", written into a fixed buffer: a level start
+// allocates nothing.
+class TargetText {
+public:
+    explicit TargetText(std::int32_t target)
+    {
+        constexpr std::string_view head = "Get ";
+        constexpr std::string_view tail = " of score";
+        char* out = buffer_ + head.copy(buffer_, head.size());
+        out = std::to_chars(out, out + 12, target).ptr;
+        out += tail.copy(out, tail.size());
+        size_ = static_cast<std::size_t>(out - buffer_);
+    }
+    std::string_view view() const { return {buffer_, size_}; }
+
+private:
+    char buffer_[32] = {};
+    std::size_t size_ = 0;
+};
+
+} // namespace
+
+int capped_interval(const Game& g)
+{
+    if (g.options.slow_game != 0 || g.move_interval <= 490)
+        return g.move_interval;
+    return 490;
+}
+
+void reset_mushroom(Game& g)
+{
+    g.mushroom_wait = 0;
+    g.mushroom_state = 1;
+    g.mushroom_age = 0;
+    g.mushroom_under = 1;
+}
+
+void place_start_snake(Game& g)
+{
+    // Head first, in column 14, facing up. Each entry remembers the grass of
+    // its cell as it is now, before any layout draws over it.
+    static constexpr std::uint8_t rows[4] = {17, 18, 19, 20};
+    static constexpr std::uint8_t sprites[4] = {21, 29, 29, 25};
+    g.snake_len = 4;
+    g.snake_dir = 0;
+    g.next_dir = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        Segment& s = g.segments[i];
+        s.col = 14;
+        s.row = rows[i];
+        s.sprite = sprites[i];
+        s.under = g.board.at(14, rows[i]);
+    }
+}
+
+void reset_level_counters(Game& g)
+{
+    g.apples_eaten = 0;
+    g.apples_shown = 1000;
+    g.score_unsaved = 1;
+    g.spare_apples = 0;
+    g.exit_open = 0;
+    if (g.reset_score == 1) {
+        g.score = 0;
+        g.reset_score = 0;
+    }
+    g.hooks->timer1_interval(capped_interval(g));
+    g.dead = 0;
+    g.game_ended = 0;
+    g.level_over = 0;
+    g.idle_ticks = 0;
+    set_paused(g, 1);
+    if (g.first_show == 1) {
+        g.first_show = 0;
+        g.hooks->attach_board_picture();
+    }
+}
+
+void start_level(Game& g, std::int32_t n)
+{
+    if (n < 1 || n > 16)
+        return;
+    const LevelParams& p = levels[static_cast<std::size_t>(n - 1)];
+
+    g.bonus_state = 1;
+    g.bonus_wait = 0;
+    g.bonus_delay = 10;
+    g.target_score = 0;
+    lay_field(g);
+    place_start_snake(g);
+    stamp_snake(g);
+    g.training = 0;
+    reset_mushroom(g);
+    g.hooks->show_lives(g.lives);
+    set_time_limit(g, 0);
+
+    g.apple_score = p.apple_score;
+    g.move_interval = p.move_interval;
+    g.speed_step = p.speed_step;
+    g.time_count = 0;
+    g.apple_respawn = p.apple_respawn;
+    layouts[static_cast<std::size_t>(n - 1)](g, p);
+    g.apples_goal = p.apples_goal;
+    g.hooks->show_goal(p.goal_shown);
+    if (n == 1)
+        g.bonus_delay = 8;
+    if (n == 2) {
+        // The target counts from the score the level will be played with: a
+        // score due to be reset (a new game) starts the level at 0.
+        g.target_score = (g.reset_score == 1 ? 0 : g.score) + 800;
+    }
+    if (p.limit != no_limit)
+        set_time_limit(g, p.limit);
+    if (n == 14) {
+        g.bonus_state = 0;
+        g.mushroom_state = 0;
+    }
+    if (n == 2)
+        g.hooks->show_level_intro(n, TargetText(g.target_score).view());
+    else
+        g.hooks->show_level_intro(n, p.text);
+
+    g.hooks->show_level(g.level);
+    reset_level_counters(g);
+    g.hooks->redraw_board();
+}
+
+void build_training_board(Game& g)
+{
+    g.target_score = 0;
+    g.bonus_delay = 9;
+    g.lives = 0;
+    g.hooks->show_lives(g.lives);
+    g.apple_score = 25;
+    g.reset_score = 1;
+    g.training = 1;
+    g.hooks->show_goal(255);
+    set_time_limit(g, 0);
+    g.apple_respawn = 1;
+    g.apples_goal = 10000;
+
+    lay_field(g);
+    // Never the same ring twice in a row.
+    int style = g.draw(9);
+    while (style == g.border_style)
+        style = g.draw(9);
+    set_border_style(g, static_cast<std::uint8_t>(style));
+
+    place_start_snake(g);
+    stamp_snake(g);
+    scatter_stones(g, g.options.stones_count);
+    scatter_apples_anywhere(g, g.options.apples_count);
+    g.bonus_state = g.options.training_bonus != 0 ? 1 : 0;
+    g.move_interval = 800;
+    g.speed_step = 6;
+    reset_mushroom(g);
+    g.time_count = 0;
+
+    g.hooks->show_level(0);
+    reset_level_counters(g);
+    g.hooks->clear_counters();
+    g.hooks->redraw_board();
+}
+
+} // namespace tarvo
