@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace tarvo::art {
+
+// One file the generator writes: its path below the output folder and its bytes.
+struct GeneratedFile {
+    QString path;
+    QByteArray bytes;
+};
+
+// Every picture, sprite sheet, icon and sound effect of the game, in a fixed
+// order. Needs a QGuiApplication and the art font (loadArtFont).
+std::vector<GeneratedFile> generateAll();
+
+} // namespace tarvo::art

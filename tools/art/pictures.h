@@ -1,0 +1,29 @@
+#pragma once
+
+#include "art/paint.h"
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace tarvo::art {
+
+// One picture of the windows: its resource name, its size in logical pixels,
+// whether it is opaque on the window colour, and how to draw it.
+struct Picture {
+    QString name;
+    QSize size;
+    bool opaque;
+    DrawFn draw;
+};
+
+// Every picture of the main window and the secondary windows.
+const std::vector<Picture>& pictures();
+
+// The window icon drawn at `pixels` x `pixels`, transparent around the apple.
+QImage windowIcon(int pixels);
+inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+
+QImage renderPicture(const Picture& picture, int scale);
+
+} // namespace tarvo::art

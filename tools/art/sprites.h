@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+namespace tarvo::art {
+
+// The sheet holds the 85 board sprites, four to a row: sprite i sits at
+// ((i mod 4) * 20, (i div 4) * 20). The sheet has 92 places; the last 7 are
+// filled with the window colour and belong to no sprite.
+constexpr int spriteCount = 85;
+constexpr int sheetPlaces = 92;
+constexpr int spriteUnits = 20;
+constexpr int sheetColumns = 4;
+
+// Draws sprite `index` into the 20 x 20 unit square at the painter's origin.
+void drawSprite(QPainter& p, int index);
+
+// Draws only the snake of sprite `code` (21..54) with no ground under it, for
+// pictures that show the snake on another background.
+void drawSnakePiece(QPainter& p, int code);
+
+// The whole sheet at `scale` pixels per unit (80 x 460 at scale 1).
+QImage spriteSheet(int scale);
+
+// One sprite alone at `scale` pixels per unit.
+QImage spriteImage(int index, int scale);
+
+// Apple styles shared by the sprites, the status-panel apple and the icon.
+struct AppleStyle {
+    QColor light;
+    QColor base;
+    QColor dark;
+    QColor blush; // a second colour on the lit side; alpha 0 for none
+    bool leaf;
+    bool leafLeft;
+};
+// Draws an apple whose round body fills `body`; stem and leaf rise above it.
+void drawApple(QPainter& p, const QRectF& body, const AppleStyle& style);
+AppleStyle redYellowApple();
+
+} // namespace tarvo::art
