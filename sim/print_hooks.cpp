@@ -71,6 +71,10 @@ void PrintHooks::show_level_intro(int level, std::string_view goal_text)
 {
     if (active())
         out_ << "> show_level_intro " << level << ' ' << goal_text << '\n';
+    // The introduction window stops both timers itself, without a line of its
+    // own: the level start stops them again right after.
+    timers_.set_enabled(VirtualTimers::movement, false);
+    timers_.set_enabled(VirtualTimers::clock, false);
 }
 
 void PrintHooks::show_message(int cause)

@@ -21,7 +21,7 @@
 #include <string>
 
 #ifndef SOAK_GAMES_PER_LEVEL
-#define SOAK_GAMES_PER_LEVEL 12
+#define SOAK_GAMES_PER_LEVEL 24
 #endif
 
 namespace {
