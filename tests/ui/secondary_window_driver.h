@@ -45,7 +45,9 @@ inline void whenModalShown(std::function<void(QWidget*)> drive, bool* stuck = nu
         if (window.isNull()) {
             QFAIL("no modal window is open");
         }
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         drive(window);
         if (!window.isNull() && window->isVisible()) {
             QTimer::singleShot(30000, window, [window, stuck] {
