@@ -129,7 +129,7 @@ void drawTitle(QPainter& p)
         {{220, 130, 255}, {120, 20, 170}},
     }};
     const QPainterPath whole = textOutline(name);
-    const QRectF box(14, 6, 295, 104);
+    const QRectF box(14, 4, 295, 100);
     const QRectF ink = whole.boundingRect();
     qreal k = std::min(box.width() / ink.width(), box.height() / (capHeight() * 1.02));
     k = std::min(k, box.height() / ink.height());
@@ -167,24 +167,36 @@ void drawTitle(QPainter& p)
     }
 
     const QPainterPath version =
-        fittedText(QStringLiteral("version " TARVO_VERSION_TEXT), QRectF(40, 114, 243, 20), 21);
+        fittedText(QStringLiteral("version " TARVO_VERSION_TEXT), QRectF(40, 110, 243, 20), 21);
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawPath(version.translated(0.8, 0.8));
     p.setBrush(QColor(128, 0, 0));
     p.drawPath(version);
 
-    // A snake on its way to an apple.
-    p.save();
-    p.translate(70, 146);
-    drawSnakePiece(p, 26);
-    for (int i = 1; i <= 7; ++i) {
-        p.translate(20, 0);
-        drawSnakePiece(p, 31);
+    // A snake winding its way to an apple: (column, row, piece) from the tail.
+    const std::array<std::array<int, 3>, 14> snake{{
+        {0, 1, 26},
+        {1, 1, 39},
+        {1, 0, 30},
+        {2, 0, 31},
+        {3, 0, 32},
+        {3, 1, 40},
+        {4, 1, 31},
+        {5, 1, 39},
+        {5, 0, 30},
+        {6, 0, 31},
+        {7, 0, 32},
+        {7, 1, 40},
+        {8, 1, 31},
+        {9, 1, 22},
+    }};
+    for (const auto& [col, row, piece] : snake) {
+        p.save();
+        p.translate(52 + col * 20, 136 + row * 20);
+        drawSnakePiece(p, piece);
+        p.restore();
     }
-    p.translate(20, 0);
-    drawSnakePiece(p, 22);
-    p.restore();
-    drawApple(p, QRectF(256, 150, 15, 15), redYellowApple());
+    drawApple(p, QRectF(258, 159, 14, 14), redYellowApple());
 }
 
 // ---------------------------------------------------------------- panel pictures

@@ -419,13 +419,16 @@ void aliveHeadUp(QPainter& p)
     const Centreline neck = sideToSide(Bottom, Top);
     aliveBand(p, neck, 0.0, 0.6, fullWidth);
 
+    // A spade-shaped head: a rounded snout, widest behind the eyes.
     QPainterPath head;
-    head.moveTo(10, 1.0);
-    head.cubicTo(14.5, 1.0, 17.4, 5.0, 17.2, 9.5);
-    head.cubicTo(17.0, 13.5, 14.0, 15.6, 10, 15.6);
-    head.cubicTo(6.0, 15.6, 3.0, 13.5, 2.8, 9.5);
-    head.cubicTo(2.6, 5.0, 5.5, 1.0, 10, 1.0);
-    QRadialGradient skin(QPointF(8.5, 6.5), 9.0);
+    head.moveTo(10, 0.8);
+    head.cubicTo(13.4, 0.8, 15.0, 3.0, 16.0, 5.8);
+    head.cubicTo(17.2, 8.8, 18.2, 12.0, 15.8, 14.6);
+    head.cubicTo(14.2, 16.2, 12.0, 16.6, 10, 16.6);
+    head.cubicTo(8.0, 16.6, 5.8, 16.2, 4.2, 14.6);
+    head.cubicTo(1.8, 12.0, 2.8, 8.8, 4.0, 5.8);
+    head.cubicTo(5.0, 3.0, 6.6, 0.8, 10, 0.8);
+    QRadialGradient skin(QPointF(8.5, 6.0), 10.0);
     skin.setColorAt(0.0, snakeLight);
     skin.setColorAt(0.55, snakeBody);
     skin.setColorAt(1.0, snakeBody.darker(125));
@@ -433,21 +436,28 @@ void aliveHeadUp(QPainter& p)
     p.setPen(QPen(snakeRim, 1.0));
     p.drawPath(head);
 
+    // The pattern of the back ends in a mark on the crown.
+    QPolygonF crown;
+    crown << QPointF(6.4, 14.2) << QPointF(10, 9.6) << QPointF(13.6, 14.2) << QPointF(10, 12.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(snakeMark);
+    p.drawPolygon(crown);
+
     // Red eyes with slit pupils and a glint.
-    for (qreal x : {6.2, 13.8}) {
+    for (qreal x : {5.9, 14.1}) {
         p.setPen(QPen(QColor(90, 10, 10), 0.5));
         p.setBrush(QColor(226, 24, 24));
-        p.drawEllipse(QPointF(x, 7.6), 1.9, 2.1);
+        p.drawEllipse(QPointF(x, 7.4), 1.9, 2.1);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(20, 0, 0));
-        p.drawEllipse(QPointF(x, 7.6), 0.45, 1.5);
+        p.drawEllipse(QPointF(x, 7.4), 0.45, 1.5);
         p.setBrush(QColor(255, 230, 220));
-        p.drawEllipse(QPointF(x - 0.7, 6.8), 0.45, 0.45);
+        p.drawEllipse(QPointF(x - 0.7, 6.6), 0.45, 0.45);
     }
     // Black nostrils.
     p.setBrush(QColor(10, 6, 4));
-    p.drawEllipse(QPointF(8.6, 3.2), 0.7, 0.55);
-    p.drawEllipse(QPointF(11.4, 3.2), 0.7, 0.55);
+    p.drawEllipse(QPointF(8.7, 2.8), 0.65, 0.55);
+    p.drawEllipse(QPointF(11.3, 2.8), 0.65, 0.55);
 }
 
 // Tail joining through the top side, tapering to a point near the bottom.
@@ -964,7 +974,7 @@ void drawSprite(QPainter& p, int index)
         stone(p, seed, QColor(236, 242, 250), QColor(148, 154, 166), QColor(70, 74, 86), true);
         break;
     case 20:
-        stone(p, seed, QColor(196, 88, 76), QColor(132, 30, 30), QColor(60, 10, 10), false);
+        stone(p, seed, QColor(178, 100, 88), QColor(122, 42, 36), QColor(58, 18, 14), false);
         break;
     case 55:
     case 56:
