@@ -1,5 +1,6 @@
 #include "ui/sound.h"
 
+#include <QFile>
 #include <QTest>
 
 using tarvo::ui::SoundPlayer;
@@ -34,6 +35,13 @@ private slots:
         SoundPlayer player;
         player.setAudioAvailableForTest(false, false);
         QCOMPARE(player.play(2, 1), 0);
+    }
+
+    void everyNamedEffectIsStored()
+    {
+        for (int e : {1, 2, 3, 4, 7, 9, 11, 13})
+            QVERIFY2(QFile::exists(QStringLiteral(":/sounds/s%1.wav").arg(e)),
+                     qPrintable(QString::number(e)));
     }
 };
 

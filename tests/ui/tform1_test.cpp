@@ -1,0 +1,410 @@
+#include "game/control.h"
+#include "ui/about_box.h"
+#include "ui/board_view.h"
+#include "ui/status_panel.h"
+#include "ui/textform.h"
+#include "ui/textform2.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <memory>
+
+using tarvo::Game;
+using tarvo::ui::BoardView;
+using tarvo::ui::Picture;
+using tarvo::ui::TForm1;
+
+namespace {
+
+// Closes every modal window of ours shortly after it opens, as a player
+// who clicks OK at once; the quit question is answered No.
+class ModalCloser : public QObject {
+public:
+    ModalCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr)
+                return;
+            ++closed_;
+            if (auto* box = qobject_cast<QMessageBox*>(window))
+                box->done(QMessageBox::No);
+            else if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->done(1);
+        });
+        timer_.start(5);
+    }
+    int closed() const { return closed_; }
+
+private:
+    QTimer timer_;
+    int closed_ = 0;
+};
+
+QImage pictureOf(const TForm1& form, const char* name)
+{
+    return form.findChild<Picture*>(QLatin1String(name))->picture().toImage();
+}
+
+QImage stored(const char* name)
+{
+    return tarvo::ui::storedPicture(QLatin1String(name), 1).toImage();
+}
+
+bool isObstacle(std::uint8_t code)
+{
+    const bool apple = (code >= 55 && code <= 59) || code == 78;
+    const bool exit = code == 65 || code == 66;
+    return code > 9 && !apple && !exit;
+}
+
+bool isTarget(std::uint8_t code)
+{
+    return (code >= 55 && code <= 59) || code == 78 || code == 65 || code == 66;
+}
+
+constexpr std::array<QPoint, 4> steps = {QPoint(0, -1), QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0)};
+constexpr std::array<Qt::Key, 4> arrows = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+
+// The direction of the first step of a shortest free path from the head to
+// an apple or the exit; a free neighbour when there is none; -1 when boxed in.
+int stepTowardFood(const Game& g)
+{
+    const QPoint head(g.head().col, g.head().row);
+    std::array<int, 29 * 22> first{};
+    first.fill(-2);
+    std::deque<QPoint> queue;
+    first[head.x() * 22 + head.y()] = -1;
+    queue.push_back(head);
+    int fallback = -1;
+    while (!queue.empty()) {
+        const QPoint at = queue.front();
+        queue.pop_front();
+        for (int d = 0; d < 4; ++d) {
+            const QPoint next = at + steps[d];
+            if (next.x() < 1 || next.x() > 28 || next.y() < 1 || next.y() > 21)
+                continue;
+            const int index = next.x() * 22 + next.y();
+            const std::uint8_t code = g.board.at(next.x(), next.y());
+            if (first[index] != -2 || isObstacle(code))
+                continue;
+            const int dir = at == head ? d : first[at.x() * 22 + at.y()];
+            if (fallback < 0)
+                fallback = dir;
+            if (isTarget(code))
+                return dir;
+            first[index] = dir;
+            queue.push_back(next);
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+// The main window: its layouts, the menu pictures' pressed looks, and whole
+// games played by keys while its timers run.
+class TForm1Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void init()
+    {
+        QVERIFY(files.isValid());
+        closer = std::make_unique<ModalCloser>();
+    }
+
+    void cleanup() { closer.reset(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("window");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("title");
+        QTest::addColumn<QPoint>("board");
+        QTest::addColumn<int>("lifeLeft");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(192, 144) << QSize(660, 460)
+                                    << QPoint(100, 130) << QPoint(20, 20) << 618;
+        QTest::newRow("640 x 480") << QSize(640, 480) << QPoint(0, 0) << QSize(640, 460) << QPoint(90, 125)
+                                   << QPoint(5, 20) << 598;
+        QTest::newRow("639 wide") << QSize(639, 480) << QPoint(0, 0) << QSize(660, 460) << QPoint(100, 130)
+                                  << QPoint(20, 20) << 618;
+        QTest::newRow("600 x 400") << QSize(600, 400) << QPoint(-20, -40) << QSize(660, 460)
+                                   << QPoint(100, 130) << QPoint(20, 20) << 618;
+    }
+
+    void layout()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, window);
+        QFETCH(QSize, client);
+        QFETCH(QPoint, title);
+        QFETCH(QPoint, board);
+        QFETCH(int, lifeLeft);
+        auto form = makeForm(screen);
+        QCOMPARE(form->pos(), window);
+        QCOMPARE(form->size(), client);
+        QCOMPARE(form->minimumSize(), client);
+        QCOMPARE(form->maximumSize(), client);
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(216, 208, 200));
+        BoardView* view = form->boardView();
+        QCOMPARE(view->pos(), title);
+        QCOMPARE(view->size(), QSize(323, 176));
+        QCOMPARE(form->panel().label("snake_label")->x(), lifeLeft);
+        QCOMPARE(form->findChild<Picture*>("exit")->geometry(), QRect(408, 2, 40, 16));
+        QCOMPARE(form->findChild<Picture*>("new_game")->geometry(), QRect(20, 2, 81, 16));
+        // The constructor blanks goal and limit and stops both timers.
+        QVERIFY(!form->panel().label("sc_lb")->isEnabled());
+        QVERIFY(!form->panel().label("tim_lim_label")->isEnabled());
+        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->timer2().isEnabled());
+        QCOMPARE(form->timer1().interval(), 600);
+        QCOMPARE(form->timer2().interval(), 1000);
+
+        tarvo::new_gameClick(form->game());
+        QCOMPARE(view->geometry(), QRect(board, QSize(560, 420)));
+        QCOMPARE(form->game().first_show, 0);
+        QCOMPARE(form->game().level, 1);
+        QVERIFY(!form->timer1().isEnabled());
+        QCOMPARE(view->lastDrawn(), 28 * 21);
+    }
+
+    void noControlTakesTheFocus()
+    {
+        auto form = makeForm();
+        for (QWidget* child : form->findChildren<QWidget*>()) {
+            if (child->window() != form.get())
+                continue; // the secondary windows' own controls
+            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+        }
+    }
+
+    void picturesAreStored()
+    {
+        auto form = makeForm();
+        for (const char* name : {"new_game", "training", "options", "Image1", "help", "exit", "big_apple",
+                                 "clock", "score_img", "level_img", "snake_img"})
+            QVERIFY2(!pictureOf(*form, name).isNull(), name);
+        QCOMPARE(form->boardView()->titlePicture().size(), QSize(323, 176));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void pressedLooksFollowTheGameKind()
+    {
+        auto form = makeForm();
+        const QImage newGame = stored("new_game");
+        const QImage newGamePressed = stored("new_game_pressed");
+        const QImage training = stored("training");
+        const QImage trainingPressed = stored("training_pressed");
+        QVERIFY(newGame != newGamePressed);
+        QCOMPARE(pictureOf(*form, "new_game"), newGame);
+
+        const struct {
+            const char* click;
+            QImage newGameLook;
+            QImage trainingLook;
+        } rows[] = {
+            {"new_game", newGamePressed, training}, {"training", newGame, trainingPressed},
+            {"new_game", newGamePressed, training}, {"new_game", newGamePressed, training},
+            {"training", newGame, trainingPressed}, {"training", newGame, trainingPressed},
+        };
+        for (const auto& row : rows) {
+            QTest::mouseClick(form->findChild<Picture*>(row.click), Qt::LeftButton);
+            QCOMPARE(pictureOf(*form, "new_game"), row.newGameLook);
+            QCOMPARE(pictureOf(*form, "training"), row.trainingLook);
+        }
+        QCOMPARE(form->game().menu_mode, 2);
+    }
+
+    void windowPicturesLookPressedOnlyWhileOpen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("options") << "options"
+                                 << "options"
+                                 << "options_pressed";
+        QTest::newRow("top ten") << "Image1"
+                                 << "top_ten"
+                                 << "top_ten_pressed";
+        QTest::newRow("help") << "help"
+                              << "help"
+                              << "help_pressed";
+    }
+
+    void windowPicturesLookPressedOnlyWhileOpen()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, normal);
+        QFETCH(QString, pressed);
+        closer.reset(); // this test closes the window itself
+        auto form = makeForm();
+        Picture* picture = form->findChild<Picture*>(button);
+        QImage lookWhileOpen;
+        QTimer::singleShot(50, this, [&] {
+            lookWhileOpen = picture->picture().toImage();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(1);
+        });
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(lookWhileOpen, stored(qPrintable(pressed)));
+        QCOMPARE(picture->picture().toImage(), stored(qPrintable(normal)));
+        QVERIFY(!form->timer1().isEnabled());
+        QCOMPARE(form->game().settings_loaded, button == "Image1" ? 0 : 1);
+    }
+
+    void aboutWindowShowsTheTitleBeforeAndAfterTheFirstGame()
+    {
+        auto form = makeForm();
+        auto* icon = form->aboutBox()->findChild<QLabel*>("ProgramIcon");
+        QVERIFY(icon != nullptr);
+        const QImage title = form->boardView()->titlePicture().toImage();
+        tarvo::helpClick(form->game());
+        QCOMPARE(icon->pixmap().toImage(), title);
+        tarvo::trainingClick(form->game());
+        QCOMPARE(form->game().first_show, 0);
+        tarvo::helpClick(form->game());
+        QCOMPARE(icon->pixmap().toImage(), title);
+    }
+
+    void aLevelIsWonByKeys()
+    {
+        auto form = makeForm();
+        form->setSpeedUpForTest(10);
+        Game& g = form->game();
+        tarvo::new_gameClick(g);
+        QCOMPARE(g.level, 1);
+        connect(form.get(), &TForm1::movementTick, form.get(), [&] {
+            if (!form->timer1().isEnabled() || g.level != 1 || g.dead != 0)
+                return;
+            const int dir = stepTowardFood(g);
+            if (dir >= 0 && dir != g.snake_dir)
+                QTest::keyClick(form.get(), arrows[dir]);
+        });
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(form->timer1().isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(g.level == 2 || g.dead == 1, 120000);
+        QCOMPARE(g.level, 2);
+        QCOMPARE(g.lives, 2);
+        QVERIFY(g.score > 0);
+        // The next level waits for a key.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!form->timer1().isEnabled());
+        QCOMPARE(form->panel().label("level_label")->text(), QString("2 "));
+    }
+
+    void aGameIsLostByKeys()
+    {
+        auto form = makeForm();
+        form->setSpeedUpForTest(10);
+        Game& g = form->game();
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        QCOMPARE(g.lives, 2);
+        for (int life = 0; life < 3 && g.game_ended == 0; ++life) {
+            // Ready: the first key lets the snake run into whatever is ahead.
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !form->timer1().isEnabled());
+            const int lives = g.lives;
+            QTest::keyClick(form.get(), Qt::Key_Space);
+            QVERIFY(form->timer1().isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(g.lives < lives || g.game_ended == 1, 60000);
+        }
+        QTRY_COMPARE(g.game_ended, 1);
+        QCOMPARE(g.lives, 0);
+        QCOMPARE(form->panel().label("snake_label")->text(), QString("0"));
+        // Enter after a lost game starts a new one.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::keyClick(form.get(), Qt::Key_Return);
+        QCOMPARE(g.game_ended, 0);
+        QCOMPARE(g.lives, 2);
+    }
+
+    void pauseStopsEverything()
+    {
+        auto form = makeForm();
+        form->setSpeedUpForTest(10);
+        Game& g = form->game();
+        tarvo::trainingClick(g);
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(form->timer1().isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_P);
+        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->timer2().isEnabled());
+        const int copies = form->boardView()->copies();
+        const int time = g.time_count;
+        QTest::qWait(300);
+        QCOMPARE(form->boardView()->copies(), copies);
+        QCOMPARE(g.time_count, time);
+        // Any other key resumes, an arrow included.
+        QTest::keyClick(form.get(), Qt::Key_Left);
+        QVERIFY(form->timer1().isEnabled());
+        QVERIFY(form->timer2().isEnabled());
+    }
+
+    void losingTheFocusToAnotherProgramPauses()
+    {
+        auto form = makeForm();
+        Game& g = form->game();
+        tarvo::trainingClick(g);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!form->timer1().isEnabled()); // paused stays paused
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(form->timer1().isEnabled());
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->timer2().isEnabled());
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!form->timer1().isEnabled());
+    }
+
+    void quitQuestionAnsweredNoLeavesTheGamePaused()
+    {
+        auto form = makeForm();
+        form->show();
+        tarvo::trainingClick(form->game());
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(closer->closed() >= 1);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->timer1().isEnabled());
+    }
+
+    void altF4ClosesWithoutAQuestion()
+    {
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const int before = closer->closed();
+        QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(closer->closed(), before);
+    }
+
+private:
+    std::unique_ptr<TForm1> makeForm(QSize screen = QSize(1024, 768))
+    {
+        auto form = std::make_unique<TForm1>(screen);
+        tarvo::ui::GameFiles paths;
+        paths.settings = files.filePath("tv22.ini").toStdString();
+        paths.scores = files.filePath("Tarvo.ten").toStdString();
+        form->createSecondaryWindows(paths);
+        form->textform()->setCloseInterval(20);
+        form->textform2()->setCloseInterval(20);
+        return form;
+    }
+
+    QTemporaryDir files;
+    std::unique_ptr<ModalCloser> closer;
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"

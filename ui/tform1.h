@@ -1,0 +1,145 @@
+#pragma once
+
+#include "game/hooks.h"
+#include "game/state.h"
+#include "ui/game_timer.h"
+#include "ui/sound.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+namespace tarvo::ui {
+
+class BoardView;
+class Picture;
+class StatusPanel;
+class TAboutBox;
+class Toptions_form;
+class Ttextform;
+class Ttextform2;
+class Ttop_ten;
+
+// The program's apple icon, 16 to 256 pixels.
+QIcon programIcon();
+
+// The files the secondary windows keep. Empty settings: the usual place.
+struct GameFiles {
+    std::string settings;
+    std::string scores = "Tarvo.ten";
+};
+
+// The main window: the menu strip, the board and the status panel. It owns
+// the game, delivers its two timers' ticks and every key to the game's
+// handlers, and carries out what the game asks of the windows.
+class TForm1 : public QWidget, private tarvo::Hooks {
+    Q_OBJECT
+public:
+    // screenSize: the primary screen's size in pixels; empty reads it.
+    explicit TForm1(QSize screenSize = {});
+    ~TForm1() override;
+
+    // The windows created after this one, in this order: textform, AboutBox,
+    // textform2, top_ten, options_form. They are children of this window.
+    void createSecondaryWindows(const GameFiles& files = {});
+
+    tarvo::Game& game() { return game_; }
+    bool narrowLayout() const { return narrow_; }
+    GameTimer& timer1() { return timer1_; }
+    GameTimer& timer2() { return timer2_; }
+    BoardView* boardView() const { return board_; }
+    StatusPanel& panel() { return *panel_; }
+    SoundPlayer& sound() { return sound_; }
+    Ttextform* textform() const { return textform_; }
+    TAboutBox* aboutBox() const { return aboutBox_; }
+    Ttextform2* textform2() const { return textform2_; }
+    Ttop_ten* topTen() const { return topTen_; }
+    Toptions_form* optionsForm() const { return optionsForm_; }
+
+    // Tests run the game faster: every timer interval is divided by divisor.
+    void setSpeedUpForTest(int divisor);
+
+public slots:
+    // Another program took the focus: a running game pauses as P does.
+    void applicationStateChanged(Qt::ApplicationState state);
+
+signals:
+    // After every movement tick has been handled.
+    void movementTick();
+    // The window has been painted for the first time.
+    void firstPainted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Hooks of the game.
+    void redraw_board() override;
+    void attach_board_picture() override;
+    void show_lives(int lives) override;
+    void show_level(int level) override;
+    void show_goal(int goal) override;
+    void set_time_limit(int limit) override;
+    void clear_counters() override;
+    void apples_counter(int apples) override;
+    void time_counter(int ticks) override;
+    void score_counter(int score) override;
+    void play_sound(int event) override;
+    void show_level_intro(int level, std::string_view goal_text) override;
+    void show_message(int cause) override;
+    void game_complete() override;
+    void show_top_ten() override;
+    void show_options() override;
+    void help() override;
+    bool quit_question() override;
+    void quit() override;
+    void load_settings() override;
+    void menu_mode(int mode) override;
+    void set_paused(int p) override;
+    void timer1_interval(int ms) override;
+
+    Picture* addMenuPicture(const char* control, const char* picture, QPoint at);
+    // The two pressed looks: an exchange with the twin's picture, and a
+    // pressed picture held while a window is open.
+    void exchange(Picture* button, QPixmap& twin);
+    template <typename Show> void whilePressed(Picture* button, const QPixmap& twin, Show show);
+
+    tarvo::Game game_;
+    bool narrow_ = false;
+    qreal ratio_ = 1;
+    GameTimer timer1_;
+    GameTimer timer2_;
+    SoundPlayer sound_;
+    BoardView* board_ = nullptr;
+    std::unique_ptr<StatusPanel> panel_;
+
+    Picture* newGame_ = nullptr;
+    Picture* training_ = nullptr;
+    Picture* options_ = nullptr;
+    Picture* image1_ = nullptr;
+    Picture* help_ = nullptr;
+    Picture* exit_ = nullptr;
+    // The hidden twins holding the pressed pictures, and the exchange buffer.
+    QPixmap newGameTwin_;
+    QPixmap trainingTwin_;
+    QPixmap optionsTwin_;
+    QPixmap image11_;
+    QPixmap helpTwin_;
+    QPixmap bufer_;
+    int pressedMode_ = 0;
+    bool painted_ = false;
+
+    // The secondary windows, children of this one.
+
+    Ttextform* textform_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    Ttextform2* textform2_ = nullptr;
+    Ttop_ten* topTen_ = nullptr;
+    Toptions_form* optionsForm_ = nullptr;
+};
+
+} // namespace tarvo::ui
