@@ -158,6 +158,7 @@ void AssetTest::pictures()
     const QImage two = load(QStringLiteral(":/pictures/%1@2x.png").arg(name));
     QCOMPARE(one.size(), size);
     QCOMPARE(two.size(), size * 2);
+    QVERIFY(!one.hasAlphaChannel() && !two.hasAlphaChannel());
     QVERIFY(allOpaque(one));
     QVERIFY(allOpaque(two));
     if (onWindowColour) {
@@ -222,8 +223,25 @@ void AssetTest::sheetIsOpaqueAndSized()
     QFETCH(int, scale);
     const QImage sheet = load(sheetPath(scale));
     QCOMPARE(sheet.size(), QSize(80, 460) * scale);
-    // Every sprite and the unused places are opaque.
+    // Every sprite and the unused places are opaque, stored without alpha.
+    QVERIFY(!sheet.hasAlphaChannel());
     QVERIFY(allOpaque(sheet));
+    if (scale == 2) {
+        // Drawn at its own scale, not the small sheet blown up: most 2 x 2
+        // blocks of pixels are not one flat colour.
+        int flat = 0;
+        int blocks = 0;
+        for (int y = 0; y + 1 < sheet.height(); y += 2) {
+            for (int x = 0; x + 1 < sheet.width(); x += 2, ++blocks) {
+                const QRgb c = sheet.pixel(x, y);
+                if (sheet.pixel(x + 1, y) == c && sheet.pixel(x, y + 1) == c &&
+                    sheet.pixel(x + 1, y + 1) == c)
+                    ++flat;
+            }
+        }
+        QVERIFY2(flat < blocks / 2,
+                 qPrintable(QStringLiteral("%1 of %2 blocks are flat").arg(flat).arg(blocks)));
+    }
 }
 
 void AssetTest::onlyTheGrassCopiesAreTwins_data()
