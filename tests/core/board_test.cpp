@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,6 +144,11 @@ struct StyleCase {
     std::uint8_t code;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << "style " << c.style;
+}
+
 class BorderStyle : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(BorderStyle, ReplacesOnlyTheRing)
@@ -233,6 +239,11 @@ struct PocketCase {
     bool pocket; // of the cell at (3, 3)
 };
 
+void PrintTo(const PocketCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Pocket : public ::testing::TestWithParam<PocketCase> {};
 
 TEST_P(Pocket, CountsBlockingNeighbours)
@@ -257,6 +268,11 @@ struct OpenCellCase {
     std::vector<std::string> rows;
     bool open; // the cell at (3, 3)
 };
+
+void PrintTo(const OpenCellCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OpenCell : public ::testing::TestWithParam<OpenCellCase> {};
 
@@ -431,6 +447,11 @@ struct ScatterCase {
     bool open_test; // the cell needs two open neighbours
 };
 
+void PrintTo(const ScatterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Scatter : public ::testing::TestWithParam<ScatterCase> {};
 
 TEST_P(Scatter, DrawsTheKindFirstThenTheCell)
@@ -568,6 +589,11 @@ struct ExitFitCase {
     std::vector<std::string> rows;
     bool fits; // left half at (3, 3)
 };
+
+void PrintTo(const ExitFitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ExitFits : public ::testing::TestWithParam<ExitFitCase> {};
 

@@ -719,6 +719,11 @@ struct TargetCase {
     int score_after;
 };
 
+void PrintTo(const TargetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LevelTwoTarget : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(LevelTwoTarget, CountsFromTheScoreTheLevelStartsWith)
@@ -763,6 +768,11 @@ struct IntervalCase {
     int slow_game;
     int interval;
 };
+
+void PrintTo(const IntervalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CappedInterval : public ::testing::TestWithParam<IntervalCase> {};
 
@@ -857,6 +867,11 @@ struct TrainingCase {
     int stones;
     int apples;
 };
+
+void PrintTo(const TrainingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TrainingBoard : public ::testing::TestWithParam<TrainingCase> {};
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -355,6 +356,11 @@ struct CutCase {
     int expected_len;
 };
 
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CutTail : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutTail, RemovesWholeCountsOrNothing)
@@ -416,6 +422,11 @@ struct ShapeCase {
     int dead;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Shape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shape, PicksTheBodySpriteByWhereHeadAndTailLie)
@@ -459,6 +470,11 @@ struct EndCase {
     int dead_tail;
     int dead_head;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Ends : public ::testing::TestWithParam<EndCase> {};
 
