@@ -1,0 +1,346 @@
+#include "secondary_window_driver.h"
+#include "ui/ok_button.h"
+#include "ui/top_ten.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <initializer_list>
+
+using namespace tarvo::ui;
+using namespace tarvo::ui::testing;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+// A score file holding the given scores from entry 1 on, every name "OLDk"
+// for entry k, and empty entries after them.
+void writeScores(const QString& path, std::initializer_list<int> scores)
+{
+    QByteArray bytes(150, '\0');
+    int k = 1;
+    for (int entry = 1; entry <= 10; ++entry) {
+        const int at = 1 + 13 * (entry - 1);
+        const int score = entry <= static_cast<int>(scores.size()) ? *(scores.begin() + entry - 1) : 0;
+        const QByteArray name =
+            entry <= static_cast<int>(scores.size()) ? "OLD" + QByteArray::number(k++) : QByteArray(10, '_');
+        bytes.replace(at, name.size(), name);
+        bytes[at + 11] = static_cast<char>(score & 0xFF);
+        bytes[at + 12] = static_cast<char>((score >> 8) & 0xFF);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Types text character by character, as the keyboard delivers it (QTest's
+// own typing knows ASCII only).
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The name slot of entry k as stored in the file.
+QByteArray slot(const QByteArray& file, int k)
+{
+    return file.mid(1 + 13 * (k - 1), 11);
+}
+
+} // namespace
+
+// The top-ten window: the table as read from the file; a finished game's
+// score, asked for once per showing, enters at its rank and takes the typed
+// name, which is written to the file.
+class TopTenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { install_font_substitutes(); }
+
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("Tarvo.ten"));
+        QFile::remove(path_);
+        main_ = std::make_unique<QWidget>();
+        showMainWindow(*main_);
+        sounds_ = {};
+        offers_ = {};
+        asked_ = 0;
+    }
+
+    void cleanup()
+    {
+        top_.reset();
+        main_.reset();
+    }
+
+    void freshTableIsCreatedAndShown()
+    {
+        makeWindow();
+        QCOMPARE(readFile(path_).size(), 150);
+        QCOMPARE(top_->windowTitle(), QStringLiteral("TOP TEN"));
+        QCOMPARE(top_->size(), QSize(273, 383));
+        QVERIFY(!(top_->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(part<OkButton>(top_.get(), "Button1")->geometry(), QRect(88, 352, 105, 27));
+        for (int k = 1; k <= 10; ++k) {
+            auto* name = part<QLabel>(top_.get(), QStringLiteral("Label%1").arg(k).toLatin1());
+            auto* score = part<QLabel>(top_.get(), QStringLiteral("score%1").arg(k).toLatin1());
+            QCOMPARE(name->text(), QStringLiteral("%1.__________").arg(k));
+            QCOMPARE(score->text(), QStringLiteral("00000"));
+            QCOMPARE(name->pos(), QPoint(k < 10 ? 40 : 35, 34 + 32 * (k - 1)));
+            QCOMPARE(score->pos(), QPoint(182, 34 + 32 * (k - 1)));
+        }
+        QCOMPARE(scoreColour(1), QColor(Qt::red));
+        QCOMPARE(scoreColour(2), QColor(Qt::blue));
+        QCOMPARE(scoreColour(3), QColor(0, 0, 128));
+        QCOMPARE(scoreColour(10), QColor(Qt::black));
+    }
+
+    // Scores 500, 400, 400, 300: a new 400 ranks fourth, below both 400s;
+    // the 300 moves to row five. The name typed there is shown and stored.
+    void lostGameEntersAtItsRankWithTheTypedName()
+    {
+        writeScores(path_, {500, 400, 400, 300, 42});
+        offers_ = {400};
+        makeWindow();
+        QCOMPARE(part<QLabel>(top_.get(), "score5")->text(), QStringLiteral("00042"));
+
+        QString caption;
+        int editTop = -1;
+        bool editFocused = false;
+        bool buttonFocusedAfterEnter = false;
+        whenModalShown([&](QWidget* window) {
+            caption = window->windowTitle();
+            auto* edit = part<QLineEdit>(window, "Edit1");
+            editTop = edit->isVisible() ? edit->y() : -1;
+            editFocused = window->focusWidget() == edit && edit->text().isEmpty();
+            QTest::keyClicks(edit, QStringLiteral("abc"));
+            pressKey(window, Qt::Key_Return);
+            buttonFocusedAfterEnter = window->focusWidget() == part<OkButton>(window, "Button1") &&
+                                      !edit->isVisible() && window->isVisible();
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->show_modal();
+
+        QCOMPARE(caption, QStringLiteral("   Enter your name"));
+        QCOMPARE(editTop, 32 * 4 - 8);
+        QVERIFY(editFocused);
+        QVERIFY(buttonFocusedAfterEnter);
+        QVERIFY(sounds_.events.empty());
+        QCOMPARE(part<QLabel>(top_.get(), "Label3")->text(), QStringLiteral("3.OLD3"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label4")->text(), QStringLiteral("4.ABC ......"));
+        QCOMPARE(part<QLabel>(top_.get(), "score4")->text(), QStringLiteral("00400"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label5")->text(), QStringLiteral("5.OLD4"));
+        QCOMPARE(part<QLabel>(top_.get(), "score5")->text(), QStringLiteral("00300"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label6")->text(), QStringLiteral("6.OLD5"));
+
+        const QByteArray file = readFile(path_);
+        QCOMPARE(slot(file, 4), QByteArray("\0ABC ......", 11));
+        QCOMPARE(static_cast<unsigned char>(file.at(1 + 13 * 3 + 11)), 400 & 0xFF);
+        QCOMPARE(static_cast<unsigned char>(file.at(1 + 13 * 3 + 12)), 400 >> 8);
+
+        // The next showing asks again, gets nothing, and only shows the table.
+        whenModalShown([&](QWidget* window) {
+            caption = window->windowTitle();
+            editTop = part<QLineEdit>(window, "Edit1")->isVisible() ? 0 : -1;
+            part<OkButton>(window, "Button1")->click();
+        });
+        top_->show_modal();
+        QCOMPARE(asked_, 2);
+        QCOMPARE(caption, QStringLiteral("   Top Ten Scores"));
+        QCOMPARE(editTop, -1);
+        QCOMPARE(readFile(path_), file);
+        QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_button});
+    }
+
+    // Enter, Tab away and a click on the button all store the name; the
+    // click then closes the window with the button sound.
+    void everyWayOutOfNameEntryCommits_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("enter") << "enter" << false;
+        QTest::newRow("tab") << "tab" << false;
+        QTest::newRow("button click") << "click" << true;
+    }
+
+    void everyWayOutOfNameEntryCommits()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, closes);
+        offers_ = {1234};
+        makeWindow();
+        bool openAfter = false;
+        whenModalShown([&](QWidget* window) {
+            QTest::keyClicks(window->focusWidget(), QStringLiteral("Zed"));
+            if (how == QLatin1String("enter")) {
+                pressKey(window, Qt::Key_Enter);
+            } else if (how == QLatin1String("tab")) {
+                pressKey(window, Qt::Key_Tab);
+            } else {
+                QTest::mouseClick(part<OkButton>(window, "Button1"), Qt::LeftButton);
+            }
+            openAfter = window->isVisible();
+            if (openAfter) {
+                window->close();
+            }
+        });
+        top_->show_modal();
+        QCOMPARE(openAfter, !closes);
+        QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), QStringLiteral("1.ZED ......"));
+        QCOMPARE(slot(readFile(path_), 1), QByteArray("\0ZED ......", 11));
+        QCOMPARE(sounds_.events, closes ? std::vector<int>{tarvo::snd_button} : std::vector<int>{});
+    }
+
+    // Letters turn upper case as typed, at most eight characters go in, and
+    // only printable ASCII is taken.
+    void typedNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three letters") << "abc"
+                                       << "ABC"
+                                       << "ABC ......";
+        QTest::newRow("empty name") << ""
+                                    << ""
+                                    << " .........";
+        QTest::newRow("eight letters") << "abcdefgh"
+                                       << "ABCDEFGH"
+                                       << "ABCDEFGH .";
+        QTest::newRow("a ninth is refused") << "abcdefghi"
+                                            << "ABCDEFGH"
+                                            << "ABCDEFGH .";
+        QTest::newRow("digits and signs") << "r2-d2!"
+                                          << "R2-D2!"
+                                          << "R2-D2! ...";
+        QTest::newRow("non-ASCII refused") << QString::fromUtf8("j\u00f6e\u20ac") << "JE"
+                                           << "JE .......";
+    }
+
+    void typedNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, edit);
+        QFETCH(QString, shown);
+        offers_ = {7};
+        makeWindow();
+        QString inBox;
+        whenModalShown([&](QWidget* window) {
+            auto* box = part<QLineEdit>(window, "Edit1");
+            typeText(box, typed);
+            inBox = box->text();
+            pressKey(window, Qt::Key_Return);
+            window->close();
+        });
+        top_->show_modal();
+        QCOMPARE(inBox, edit);
+        QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), "1." + shown);
+        QCOMPARE(slot(readFile(path_), 1), QByteArray(1, '\0') + shown.toLatin1());
+    }
+
+    void escapeWhileTypingDoesNothing()
+    {
+        offers_ = {99};
+        makeWindow();
+        bool stillTyping = false;
+        whenModalShown([&](QWidget* window) {
+            auto* box = part<QLineEdit>(window, "Edit1");
+            QTest::keyClicks(box, QStringLiteral("ab"));
+            pressKey(window, Qt::Key_Escape);
+            stillTyping = window->isVisible() && box->isVisible() && window->focusWidget() == box;
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->show_modal();
+        QVERIFY(stillTyping);
+        QVERIFY(sounds_.events.empty());
+    }
+
+    // A score equal to the tenth does not enter, nor does a score of 0.
+    void scoresThatDoNotEnter_data()
+    {
+        QTest::addColumn<int>("offered");
+        QTest::newRow("equal to the tenth") << 100;
+        QTest::newRow("nothing to offer") << 0;
+    }
+
+    void scoresThatDoNotEnter()
+    {
+        QFETCH(int, offered);
+        writeScores(path_, {900, 800, 700, 600, 500, 400, 300, 200, 150, 100});
+        const QByteArray before = readFile(path_);
+        offers_ = {offered};
+        makeWindow();
+        QString caption;
+        bool editShown = true;
+        whenModalShown([&](QWidget* window) {
+            caption = window->windowTitle();
+            editShown = part<QLineEdit>(window, "Edit1")->isVisible();
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->show_modal();
+        QCOMPARE(caption, QStringLiteral("   Top Ten Scores"));
+        QVERIFY(!editShown);
+        QCOMPARE(part<QLabel>(top_.get(), "score10")->text(), QStringLiteral("00100"));
+        QCOMPARE(readFile(path_), before);
+    }
+
+    void placedBesideTheMainWindowsCorner()
+    {
+        makeWindow();
+        main_->move(200, 150);
+        QPoint placed;
+        whenModalShown([&](QWidget* window) {
+            placed = window->pos();
+            part<OkButton>(window, "Button1")->click();
+        });
+        top_->show_modal();
+        QCOMPARE(placed, main_->pos() + QPoint(250, 60));
+    }
+
+private:
+    void makeWindow()
+    {
+        auto take = [this]() -> std::int32_t {
+            ++asked_;
+            if (offers_.empty()) {
+                return 0;
+            }
+            const std::int32_t score = offers_.front();
+            offers_.erase(offers_.begin());
+            return score;
+        };
+        top_ = std::make_unique<Ttop_ten>(main_.get(), sounds_.player(), take, path_.toStdString());
+    }
+
+    QColor scoreColour(int k) const
+    {
+        return part<QLabel>(top_.get(), QStringLiteral("score%1").arg(k).toLatin1())
+            ->palette()
+            .color(QPalette::WindowText);
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+    std::unique_ptr<QWidget> main_;
+    SoundLog sounds_;
+    std::vector<std::int32_t> offers_; // what take_final_score gives, one per call
+    int asked_ = 0;
+    std::unique_ptr<Ttop_ten> top_;
+};
+
+QTEST_MAIN(TopTenTest)
+#include "top_ten_test.moc"
