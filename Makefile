@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench asan clean
+.PHONY: deps configure build run test bench asan package clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,10 @@ asan: deps
 	@cmake -S . -B build-asan -G Ninja -DTARVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tarvo2 tarvo2_man
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-asan
