@@ -98,7 +98,9 @@ void Ttextform::keyPressEvent(QKeyEvent* event)
 
 void Ttextform::hideEvent(QHideEvent* event)
 {
-    Timer1_->stop();
+    if (!event->spontaneous()) {
+        Timer1_->stop();
+    }
     QDialog::hideEvent(event);
 }
 

@@ -76,8 +76,11 @@ void Ttextform2::keyPressEvent(QKeyEvent* event)
 void Ttextform2::hideEvent(QHideEvent* event)
 {
     // However the window closes, its timer stops with it: a timer left
-    // running would close the next introduction early.
-    Timer1_->stop();
+    // running would close the next introduction early. (A hide by the
+    // system, such as minimizing, is not a closing.)
+    if (!event->spontaneous()) {
+        Timer1_->stop();
+    }
     QDialog::hideEvent(event);
 }
 

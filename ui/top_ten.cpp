@@ -208,8 +208,10 @@ void Ttop_ten::showEvent(QShowEvent* event)
 
 void Ttop_ten::hideEvent(QHideEvent* event)
 {
-    // Every way out of name entry stores the name.
-    Edit1Exit();
+    // Every way out of name entry stores the name (minimizing is no way out).
+    if (!event->spontaneous()) {
+        Edit1Exit();
+    }
     QDialog::hideEvent(event);
 }
 

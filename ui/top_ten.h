@@ -29,8 +29,6 @@ public:
     // corner and shows it modally.
     void show_modal();
 
-    const tarvo::ScoreTable& table() const { return table_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
