@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,10 +1,8 @@
 #include "ui/ok_button.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace tarvo::ui {
 
@@ -47,23 +45,6 @@ QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const 
     label->move(left, top);
     label->adjustSize();
     return label;
-}
-
-void centreOnScreen(const QWidget* main, QWidget* window)
-{
-    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    // Before a window is first shown its frame is not known yet; the main
-    // window's frame is the best estimate of it.
-    QSize outer = window->frameGeometry().size();
-    if (outer == window->size() && main != nullptr) {
-        outer += main->frameGeometry().size() - main->geometry().size();
-    }
-    const QRect area = screen->geometry();
-    window->move(area.left() + (area.width() - outer.width()) / 2,
-                 area.top() + (area.height() - outer.height()) / 2);
 }
 
 } // namespace tarvo::ui

@@ -28,8 +28,4 @@ protected:
 QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left,
                  int top);
 
-// Places a window in the middle of the main window's screen (the primary
-// screen when there is no main window), frame included.
-void centreOnScreen(const QWidget* main, QWidget* window);
-
 } // namespace tarvo::ui

@@ -8,4 +8,8 @@ namespace tarvo::ui {
 // divisions truncate toward zero.
 void centre_over_main(const QWidget* main, QWidget* window);
 
+// Places a window in the middle of the main window's screen (the primary
+// screen when there is no main window), frame included.
+void centreOnScreen(const QWidget* main, QWidget* window);
+
 } // namespace tarvo::ui
