@@ -71,7 +71,7 @@ int main(int argc, char** argv)
         QApplication::setWindowIcon(tarvo::ui::programIcon());
 
         tarvo::ui::TForm1 Form1;
-        Form1.createSecondaryWindows();
+        Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
         if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))
             exitAfterFirstPaint(Form1, sinceMain);
         Form1.show();

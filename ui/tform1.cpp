@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <ctime>
+#include <utility>
 
 namespace tarvo::ui {
 
@@ -44,7 +45,7 @@ qreal screenRatio()
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         const QString file = QStringLiteral(":/icons/tarvo2-%1.png").arg(size);
         if (QFile::exists(file))
             icon.addFile(file, QSize(size, size));
@@ -64,7 +65,6 @@ TForm1::TForm1(QSize screenSize)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvo2"));
-    setWindowIcon(programIcon());
     apply_window_look(this);
     setFocusPolicy(Qt::StrongFocus);
     game_.hooks = this;
@@ -91,12 +91,16 @@ TForm1::TForm1(QSize screenSize)
     optionsTwin_ = storedPicture(QStringLiteral("options_pressed"), ratio_);
     image11_ = storedPicture(QStringLiteral("top_ten_pressed"), ratio_);
     helpTwin_ = storedPicture(QStringLiteral("help_pressed"), ratio_);
-    connect(newGame_, &Picture::clicked, this, [this] { tarvo::new_gameClick(game_); });
-    connect(training_, &Picture::clicked, this, [this] { tarvo::trainingClick(game_); });
-    connect(options_, &Picture::clicked, this, [this] { tarvo::optionsClick(game_); });
-    connect(image1_, &Picture::clicked, this, [this] { tarvo::Image1Click(game_); });
-    connect(help_, &Picture::clicked, this, [this] { tarvo::helpClick(game_); });
-    connect(exit_, &Picture::clicked, this, [this] { tarvo::exitClick(game_); });
+    const std::pair<Picture*, void (*)(tarvo::Game&)> clicks[] = {
+        {newGame_, tarvo::new_gameClick}, {training_, tarvo::trainingClick}, {options_, tarvo::optionsClick},
+        {image1_, tarvo::Image1Click},    {help_, tarvo::helpClick},         {exit_, tarvo::exitClick},
+    };
+    for (const auto& [picture, command] : clicks) {
+        connect(picture, &Picture::clicked, this, [this, command] {
+            ensureSecondaryWindows();
+            command(game_);
+        });
+    }
 
     board_ = new BoardView(this, ratio_);
     board_->setTitlePicture(storedPicture(QStringLiteral("title"), ratio_));
@@ -125,8 +129,19 @@ Picture* TForm1::addMenuPicture(const char* control, const char* picture, QPoint
     return button;
 }
 
-void TForm1::createSecondaryWindows(const GameFiles& files)
+void TForm1::createSecondaryWindows(const GameFiles& files, Creation when)
 {
+    files_ = files;
+    windowsWanted_ = true;
+    if (when == Creation::now)
+        ensureSecondaryWindows();
+}
+
+void TForm1::ensureSecondaryWindows()
+{
+    if (!windowsWanted_ || textform_ != nullptr)
+        return;
+    const GameFiles& files = files_;
     const PlaySound play = [this](int event) { play_sound(event); };
     textform_ = new Ttextform(this, play);
     textform_->setObjectName(QStringLiteral("textform"));
@@ -155,6 +170,7 @@ void TForm1::applicationStateChanged(Qt::ApplicationState state)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
+    ensureSecondaryWindows();
     const bool alt = altHeld(*event);
     tarvo::FormKeyDown(game_, gameKeyCode(*event), alt);
     // Window managers close the window on Alt+F4 themselves; without one,
@@ -169,8 +185,11 @@ void TForm1::paintEvent(QPaintEvent* event)
     if (painted_)
         return;
     painted_ = true;
-    // The effects load once the window is up, off the way of the first paint.
-    QTimer::singleShot(0, &sound_, &SoundPlayer::preload);
+    // The other windows and the effects are made once this window is up.
+    QTimer::singleShot(0, this, [this] {
+        ensureSecondaryWindows();
+        sound_.preload();
+    });
     emit firstPainted();
 }
 

@@ -23,7 +23,8 @@ class Ttextform;
 class Ttextform2;
 class Ttop_ten;
 
-// The program's apple icon, 16 to 256 pixels.
+// The program's apple icon for its windows, 16 to 64 pixels (launchers take
+// the larger sizes from the installed icon theme).
 QIcon programIcon();
 
 // The files the secondary windows keep. Empty settings: the usual place.
@@ -42,9 +43,12 @@ public:
     explicit TForm1(QSize screenSize = {});
     ~TForm1() override;
 
+    enum class Creation { now, afterFirstPaint };
     // The windows created after this one, in this order: textform, AboutBox,
     // textform2, top_ten, options_form. They are children of this window.
-    void createSecondaryWindows(const GameFiles& files = {});
+    // afterFirstPaint puts their making off until this window has been
+    // painted, or until the first key or click if that comes earlier.
+    void createSecondaryWindows(const GameFiles& files = {}, Creation when = Creation::now);
 
     tarvo::Game& game() { return game_; }
     bool narrowLayout() const { return narrow_; }
@@ -102,6 +106,7 @@ private:
     void set_paused(int p) override;
     void timer1_interval(int ms) override;
 
+    void ensureSecondaryWindows();
     Picture* addMenuPicture(const char* control, const char* picture, QPoint at);
     // The two pressed looks: an exchange with the twin's picture, and a
     // pressed picture held while a window is open.
@@ -130,6 +135,8 @@ private:
     QPixmap image11_;
     QPixmap helpTwin_;
     QPixmap bufer_;
+    GameFiles files_;
+    bool windowsWanted_ = false;
     int pressedMode_ = 0;
     bool painted_ = false;
 

@@ -74,21 +74,45 @@ bool isTarget(std::uint8_t code)
 constexpr std::array<QPoint, 4> steps = {QPoint(0, -1), QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0)};
 constexpr std::array<Qt::Key, 4> arrows = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
 
+// Free cells reachable from a cell, counted up to `enough`.
+int roomFrom(const Game& g, QPoint start, int enough)
+{
+    std::array<bool, 29 * 22> seen{};
+    std::deque<QPoint> queue{start};
+    seen[start.x() * 22 + start.y()] = true;
+    int room = 0;
+    while (!queue.empty() && room < enough) {
+        const QPoint at = queue.front();
+        queue.pop_front();
+        ++room;
+        for (const QPoint step : steps) {
+            const QPoint next = at + step;
+            if (next.x() < 1 || next.x() > 28 || next.y() < 1 || next.y() > 21)
+                continue;
+            if (seen[next.x() * 22 + next.y()] || isObstacle(g.board.at(next.x(), next.y())))
+                continue;
+            seen[next.x() * 22 + next.y()] = true;
+            queue.push_back(next);
+        }
+    }
+    return room;
+}
+
 // The direction of the first step of a shortest free path from the head to
-// an apple or the exit; a free neighbour when there is none; -1 when boxed in.
+// an apple or the exit, unless that step leads into a pocket too small for
+// the snake; then the step with the most room. -1 when boxed in.
 int stepTowardFood(const Game& g)
 {
     const QPoint head(g.head().col, g.head().row);
     std::array<int, 29 * 22> first{};
     first.fill(-2);
-    std::deque<QPoint> queue;
+    std::deque<QPoint> queue{head};
     first[head.x() * 22 + head.y()] = -1;
-    queue.push_back(head);
-    int fallback = -1;
-    while (!queue.empty()) {
+    int toFood = -1;
+    while (!queue.empty() && toFood < 0) {
         const QPoint at = queue.front();
         queue.pop_front();
-        for (int d = 0; d < 4; ++d) {
+        for (int d = 0; d < 4 && toFood < 0; ++d) {
             const QPoint next = at + steps[d];
             if (next.x() < 1 || next.x() > 28 || next.y() < 1 || next.y() > 21)
                 continue;
@@ -96,16 +120,28 @@ int stepTowardFood(const Game& g)
             const std::uint8_t code = g.board.at(next.x(), next.y());
             if (first[index] != -2 || isObstacle(code))
                 continue;
-            const int dir = at == head ? d : first[at.x() * 22 + at.y()];
-            if (fallback < 0)
-                fallback = dir;
+            first[index] = at == head ? d : first[at.x() * 22 + at.y()];
             if (isTarget(code))
-                return dir;
-            first[index] = dir;
+                toFood = first[index];
             queue.push_back(next);
         }
     }
-    return fallback;
+    const int enough = g.snake_len + 4;
+    int best = -1;
+    int bestRoom = 0;
+    for (int d = 0; d < 4; ++d) {
+        const QPoint next = head + steps[d];
+        if (isObstacle(g.board.at(next.x(), next.y())))
+            continue;
+        const int room = roomFrom(g, next, enough);
+        if (d == toFood && room >= enough)
+            return d;
+        if (room > bestRoom) {
+            best = d;
+            bestRoom = room;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -196,7 +232,7 @@ private slots:
                                  "clock", "score_img", "level_img", "snake_img"})
             QVERIFY2(!pictureOf(*form, name).isNull(), name);
         QCOMPARE(form->boardView()->titlePicture().size(), QSize(323, 176));
-        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!tarvo::ui::programIcon().isNull());
     }
 
     void pressedLooksFollowTheGameKind()
@@ -282,18 +318,27 @@ private slots:
         auto form = makeForm();
         form->setSpeedUpForTest(10);
         Game& g = form->game();
+        g.rng.seed(7); // the same board every run
         tarvo::new_gameClick(g);
         QCOMPARE(g.level, 1);
-        connect(form.get(), &TForm1::movementTick, form.get(), [&] {
-            if (!form->timer1().isEnabled() || g.level != 1 || g.dead != 0)
-                return;
+        // Steers after every move, as a player who looks ahead one cell.
+        const auto steer = [&] {
             const int dir = stepTowardFood(g);
             if (dir >= 0 && dir != g.snake_dir)
                 QTest::keyClick(form.get(), arrows[dir]);
+            else
+                QTest::keyClick(form.get(), Qt::Key_Space);
+        };
+        connect(form.get(), &TForm1::movementTick, form.get(), [&] {
+            if (form->timer1().isEnabled() && g.level == 1 && g.dead == 0)
+                steer();
         });
-        QTest::keyClick(form.get(), Qt::Key_Space);
+        steer(); // the first key both steers and starts the timers
         QVERIFY(form->timer1().isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(g.level == 2 || g.dead == 1, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.level == 2 || g.dead == 1, 60000);
+        if (g.level != 2)
+            qWarning("died at (%d, %d) on code %d, time %d of %d, %d apples", g.head().col, g.head().row,
+                     g.head().under, g.time_count, g.time_limit, g.apples_eaten);
         QCOMPARE(g.level, 2);
         QCOMPARE(g.lives, 2);
         QVERIFY(g.score > 0);

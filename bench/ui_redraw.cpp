@@ -1,0 +1,95 @@
+// The board view's redraw: one movement tick (three cells) and a whole new
+// board (588 cells), drawn into the off-screen picture from the stored sheet.
+
+#include "game/state.h"
+#include "ui/board_view.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+QApplication& application()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "ui_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void layBoard(tarvo::Game& g, int variant)
+{
+    for (int col = 1; col <= 28; ++col)
+        for (int row = 1; row <= 21; ++row)
+            g.board.at(col, row) =
+                static_cast<std::uint8_t>(variant == 0 ? 1 + (col + row) % 6 : 67 + (col * row) % 9);
+}
+
+struct Fixture {
+    Fixture() : view(nullptr, 1)
+    {
+        application();
+        game = std::make_unique<tarvo::Game>();
+        layBoard(*game, 0);
+        view.attach(QPoint(20, 20));
+        view.redraw(*game);
+    }
+    std::unique_ptr<tarvo::Game> game;
+    tarvo::ui::BoardView view;
+};
+
+// A snake step: the head enters a cell, the old head becomes neck, the tail
+// leaves a cell. Alternates between two positions so every call draws three.
+void BM_RedrawMovementTick(benchmark::State& state)
+{
+    Fixture f;
+    tarvo::Game& g = *f.game;
+    int step = 0;
+    for (auto _ : state) {
+        const int col = 5 + (step & 1);
+        g.board.at(col + 1, 10) = (step & 1) ? 22 : 1;
+        g.board.at(col, 10) = (step & 1) ? 31 : 22;
+        g.board.at(col - 3, 10) = (step & 1) ? 1 : 28;
+        f.view.redraw(g);
+        ++step;
+    }
+    state.counters["cells"] = f.view.lastDrawn();
+}
+BENCHMARK(BM_RedrawMovementTick);
+
+// The same tick with the visible board painted at once (the whole-picture copy).
+void BM_RedrawMovementTickPainted(benchmark::State& state)
+{
+    Fixture f;
+    tarvo::Game& g = *f.game;
+    f.view.show();
+    int step = 0;
+    for (auto _ : state) {
+        g.board.at(6, 10) = (step & 1) ? 22 : 1;
+        f.view.redraw(g);
+        f.view.repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_RedrawMovementTickPainted);
+
+// A new level over the previous one: every drawn cell changes.
+void BM_RedrawNewBoard(benchmark::State& state)
+{
+    Fixture f;
+    tarvo::Game& g = *f.game;
+    int variant = 0;
+    for (auto _ : state) {
+        variant ^= 1;
+        layBoard(g, variant);
+        f.view.redraw(g);
+    }
+    state.counters["cells"] = f.view.lastDrawn();
+}
+BENCHMARK(BM_RedrawNewBoard);
+
+} // namespace
