@@ -5,6 +5,7 @@
 #include "ui/board_view.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -30,32 +31,35 @@ void layBoard(tarvo::Game& g, int variant)
 }
 
 struct Fixture {
-    Fixture() : view(nullptr, 1)
+    Fixture() : app(application()), view(nullptr, 1)
     {
-        application();
         game = std::make_unique<tarvo::Game>();
         layBoard(*game, 0);
         view.attach(QPoint(20, 20));
         view.redraw(*game);
     }
+    QApplication& app;
     std::unique_ptr<tarvo::Game> game;
     tarvo::ui::BoardView view;
 };
 
-// A snake step: the head enters a cell, the old head becomes neck, the tail
-// leaves a cell. Alternates between two positions so every call draws three.
+// One snake step: the head enters a cell, the old head becomes neck, the
+// tail leaves a cell. Two positions take turns, so every call draws three.
+void stepSnake(tarvo::Game& g, int step)
+{
+    const bool odd = (step & 1) != 0;
+    g.board.at(6, 10) = odd ? 22 : 1;
+    g.board.at(5, 10) = odd ? 31 : 22;
+    g.board.at(2, 10) = odd ? 1 : 28;
+}
+
 void BM_RedrawMovementTick(benchmark::State& state)
 {
     Fixture f;
-    tarvo::Game& g = *f.game;
     int step = 0;
     for (auto _ : state) {
-        const int col = 5 + (step & 1);
-        g.board.at(col + 1, 10) = (step & 1) ? 22 : 1;
-        g.board.at(col, 10) = (step & 1) ? 31 : 22;
-        g.board.at(col - 3, 10) = (step & 1) ? 1 : 28;
-        f.view.redraw(g);
-        ++step;
+        stepSnake(*f.game, step++);
+        f.view.redraw(*f.game);
     }
     state.counters["cells"] = f.view.lastDrawn();
 }
@@ -65,15 +69,16 @@ BENCHMARK(BM_RedrawMovementTick);
 void BM_RedrawMovementTickPainted(benchmark::State& state)
 {
     Fixture f;
-    tarvo::Game& g = *f.game;
     f.view.show();
+    while (f.view.windowHandle() == nullptr || !f.view.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     int step = 0;
     for (auto _ : state) {
-        g.board.at(6, 10) = (step & 1) ? 22 : 1;
-        f.view.redraw(g);
+        stepSnake(*f.game, step++);
+        f.view.redraw(*f.game);
         f.view.repaint();
-        ++step;
     }
+    state.counters["cells"] = f.view.lastDrawn();
 }
 BENCHMARK(BM_RedrawMovementTickPainted);
 
