@@ -42,6 +42,11 @@ void Picture::mousePressEvent(QMouseEvent* event)
     pressed_ = event->button() == Qt::LeftButton;
 }
 
+void Picture::mouseDoubleClickEvent(QMouseEvent*)
+{
+    pressed_ = false;
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click =

@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A double click is one click, not two.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;

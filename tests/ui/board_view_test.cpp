@@ -138,6 +138,26 @@ private slots:
         QCOMPARE(shot.pixel(20 + 545, 20 + 405), spriteColour(g->board.at(28, 21)));
     }
 
+    void pictureClicksOncePerClick()
+    {
+        tarvo::ui::Picture picture(nullptr, "new_game");
+        picture.setPicture(QPixmap(81, 16));
+        QCOMPARE(picture.size(), QSize(81, 16));
+        int clicks = 0;
+        connect(&picture, &tarvo::ui::Picture::clicked, this, [&] { ++clicks; });
+        QTest::mouseClick(&picture, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        // A double click: a click, then the second press comes as a double click.
+        QTest::mouseClick(&picture, Qt::LeftButton);
+        QTest::mouseDClick(&picture, Qt::LeftButton);
+        QTest::mouseRelease(&picture, Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+        QTest::mouseClick(&picture, Qt::RightButton);
+        QTest::mousePress(&picture, Qt::LeftButton);
+        QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(200, 8)); // let go outside
+        QCOMPARE(clicks, 2);
+    }
+
 private:
     std::unique_ptr<Game> g;
 };
