@@ -8,7 +8,8 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -67,7 +68,8 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QRect& place,
 
 Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
                              std::string settings_path)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ModalWindow(main,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main), fields_(fields), play_sound_(std::move(play_sound)), settings_(settingsAt(settings_path)),
       game_(new QGroupBox(QStringLiteral("New Game Start from"), this)), gameGroup_(new QButtonGroup(this)),
       GroupBox1_(new QGroupBox(QStringLiteral("Training"), this)), ListBox1_(nullptr), ListBox2_(nullptr),
@@ -246,21 +248,6 @@ void Toptions_form::Button1Click()
 {
     play_sound_(tarvo::snd_button);
     done(1);
-}
-
-void Toptions_form::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes the window only from Button1 (see escapePressed); Enter
-    // presses only a button that has the focus.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 void Toptions_form::showEvent(QShowEvent* event)

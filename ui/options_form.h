@@ -3,9 +3,9 @@
 #include "game/options.h"
 #include "store/options_model.h"
 #include "store/settings.h"
+#include "ui/modal_window.h"
 #include "ui/sound_event.h"
 
-#include <QDialog>
 #include <array>
 #include <string>
 
@@ -24,7 +24,7 @@ class OkButton;
 // bonus squares in training, slow game and sound. It writes the option
 // fields as the player changes its controls and saves the settings file each
 // time it is hidden.
-class Toptions_form : public QDialog {
+class Toptions_form : public ModalWindow {
     Q_OBJECT
 public:
     // Gives the fields their start-up values. settings_path empty: the
@@ -40,7 +40,6 @@ public:
     void show_modal();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

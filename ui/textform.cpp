@@ -4,7 +4,7 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 
-#include <QKeyEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
 #include <array>
@@ -36,7 +36,7 @@ constexpr std::array<Message, 10> messages{{
 } // namespace
 
 Ttextform::Ttextform(QWidget* main, PlaySound play_sound)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+    : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       play_sound_(std::move(play_sound)),
       text_(addLabel(this, QString(), comic_font(normal_pixels), QColor(0, 0, 128), 56, 8)),
       Button1_(new OkButton(this)), Timer1_(new QTimer(this))
@@ -79,21 +79,6 @@ void Ttextform::show_message(int cause)
 void Ttextform::setCloseInterval(int ms)
 {
     Timer1_->setInterval(ms);
-}
-
-void Ttextform::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only by its timer or its button; Escape and Enter on
-    // the window itself do nothing.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 void Ttextform::hideEvent(QHideEvent* event)

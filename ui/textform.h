@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/modal_window.h"
 #include "ui/sound_event.h"
-
-#include <QDialog>
 
 class QLabel;
 class QTimer;
@@ -13,7 +12,7 @@ class OkButton;
 
 // The message window: why a life or the game ended, or that a level is done.
 // It closes by itself 4.3 seconds after it opened, or by its OK button.
-class Ttextform : public QDialog {
+class Ttextform : public ModalWindow {
     Q_OBJECT
 public:
     Ttextform(QWidget* main, PlaySound play_sound);
@@ -26,7 +25,6 @@ public:
     void setCloseInterval(int ms);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

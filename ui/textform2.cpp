@@ -4,14 +4,14 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 
-#include <QKeyEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
 
 namespace tarvo::ui {
 
 Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stop_game_timers)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+    : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       play_sound_(std::move(play_sound)), stop_game_timers_(std::move(stop_game_timers)),
       Label1_(addLabel(this, QStringLiteral("Level "), comic_font(37), QColor(128, 0, 128), 88, 0)),
       level_(addLabel(this, QString(), comic_font(37), QColor(0, 0, 128), 192, 0)),
@@ -57,20 +57,6 @@ void Ttextform2::show_level_intro(int level, const QString& goal_text)
 void Ttextform2::setCloseInterval(int ms)
 {
     Timer1_->setInterval(ms);
-}
-
-void Ttextform2::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only by its timer or its button.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 void Ttextform2::hideEvent(QHideEvent* event)

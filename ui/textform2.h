@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/modal_window.h"
 #include "ui/sound_event.h"
-
-#include <QDialog>
 
 class QLabel;
 class QTimer;
@@ -13,7 +12,7 @@ class OkButton;
 
 // The level introduction: "Level" with the number and the level's goal text.
 // It closes by itself 3.5 seconds after it opened, or by its OK button.
-class Ttextform2 : public QDialog {
+class Ttextform2 : public ModalWindow {
     Q_OBJECT
 public:
     Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stop_game_timers);
@@ -26,7 +25,6 @@ public:
     void setCloseInterval(int ms);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
