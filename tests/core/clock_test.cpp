@@ -1,3 +1,4 @@
+#include "board_fixtures.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/movement.h"
@@ -12,43 +13,10 @@
 namespace tarvo {
 namespace {
 
+using testing::fill_with_apples;
+using testing::lay_plain_field;
+using testing::put_snake;
 using testing::RecordingHooks;
-
-// Plain grass in the play area inside a ring of grey blocks.
-void lay_plain_field(Game& g)
-{
-    g.board = Board{};
-    for (int col = 2; col <= 27; ++col)
-        for (int row = 2; row <= 20; ++row)
-            g.board.at(col, row) = code::grass;
-    build_wall_ring(g, 72);
-}
-
-void put_snake(Game& g, const std::vector<Cell>& cells, std::uint8_t dir)
-{
-    g.snake_len = static_cast<int>(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        Segment& s = g.segments[i];
-        s.col = static_cast<std::uint8_t>(cells[i].col);
-        s.row = static_cast<std::uint8_t>(cells[i].row);
-        s.under = g.board.at(cells[i].col, cells[i].row);
-        s.sprite = code::body_vertical;
-    }
-    g.segments[0].sprite = static_cast<std::uint8_t>(code::head_up + dir);
-    g.snake_dir = dir;
-    g.next_dir = dir;
-    shape_body(g);
-    stamp_snake(g);
-}
-
-// Every grass cell of the play area gets an apple: no room for any item.
-void fill_with_apples(Game& g)
-{
-    for (int col = 2; col <= 27; ++col)
-        for (int row = 2; row <= 20; ++row)
-            if (g.board.at(col, row) == code::grass)
-                g.board.at(col, row) = code::apple;
-}
 
 // Clears a block of the play area back to grass.
 void clear_block(Game& g, int col0, int row0, int cols, int rows)
