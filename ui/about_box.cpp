@@ -18,7 +18,7 @@ QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& pl
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
-    button->setFont(comic_font(17));
+    button->setFont(comicFont(17));
     button->setAutoDefault(true);
     return button;
 }
@@ -27,13 +27,13 @@ QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& pl
 
 TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), play_sound_(std::move(play_sound)), ProgramIcon_(nullptr),
+      main_(main), playSound_(std::move(play_sound)), ProgramIcon_(nullptr),
       OKButton_(textButton(this, QStringLiteral("OK"), QRect(9, 286, 120, 30))),
       Button1_(textButton(this, QStringLiteral("More INFO"), QRect(136, 286, 145, 30)))
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(421, 323);
 
     // An etched frame: lowered outside, raised inside.
@@ -48,9 +48,9 @@ TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
     ProgramIcon_->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon_->setGeometry(34, 10, 323, 176);
 
-    addLabel(panel, QStringLiteral("Tarvo2 team"), comic_font(20), QColor(128, 0, 0), 16, 200)
+    addLabel(panel, QStringLiteral("Tarvo2 team"), comicFont(20), QColor(128, 0, 0), 16, 200)
         ->setObjectName(QStringLiteral("Label1"));
-    addLabel(panel, QStringLiteral("March 2001 year."), comic_font(17), Qt::black, 240, 205)
+    addLabel(panel, QStringLiteral("March 2001 year."), comicFont(17), Qt::black, 240, 205)
         ->setObjectName(QStringLiteral("Label2"));
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPixelSize(13);
@@ -73,14 +73,14 @@ void TAboutBox::setProgramIcon(const QPixmap& picture)
     ProgramIcon_->resize(picture.deviceIndependentSize().toSize());
 }
 
-void TAboutBox::show_modal()
+void TAboutBox::showModal()
 {
-    if (!shown_before_) {
+    if (!shownBefore_) {
         centreOnScreen(main_, this);
     } else if (main_ != nullptr) {
         centre_over_main(main_, this);
     }
-    shown_before_ = true;
+    shownBefore_ = true;
     exec();
 }
 
@@ -106,14 +106,14 @@ void TAboutBox::showEvent(QShowEvent* event)
 
 void TAboutBox::OKButtonClick()
 {
-    play_sound_(tarvo::snd_button);
+    playSound_(tarvo::snd_button);
     done(1);
 }
 
 void TAboutBox::Button1Click()
 {
-    play_sound_(tarvo::snd_button);
-    Thelpform help(this, play_sound_);
+    playSound_(tarvo::snd_button);
+    Thelpform help(this, playSound_);
     help.move(pos() + QPoint(20, 30));
     help.exec();
 }

@@ -20,7 +20,7 @@ public:
     void setProgramIcon(const QPixmap& picture);
     // Shows the window modally: centred on the screen the first time, over
     // the main window from then on.
-    void show_modal();
+    void showModal();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,8 +31,8 @@ private:
     void Button1Click();
 
     QWidget* main_;
-    PlaySound play_sound_;
-    bool shown_before_ = false;
+    PlaySound playSound_;
+    bool shownBefore_ = false;
     QLabel* ProgramIcon_;
     QPushButton* OKButton_;
     QPushButton* Button1_;

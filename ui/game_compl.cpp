@@ -16,7 +16,7 @@ Tgame_compl::Tgame_compl(QWidget* main)
 {
     setObjectName(QStringLiteral("game_compl"));
     setWindowTitle(QStringLiteral("Game Complete!"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(478, 112);
 
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -25,7 +25,7 @@ Tgame_compl::Tgame_compl(QWidget* main)
 
     OKButton_->setObjectName(QStringLiteral("OKButton"));
     OKButton_->setGeometry(193, 78, 104, 27);
-    OKButton_->setFont(comic_font(15));
+    OKButton_->setFont(comicFont(15));
     QPalette palette = OKButton_->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     OKButton_->setPalette(palette);
@@ -43,7 +43,7 @@ void Tgame_compl::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void show_game_complete(QWidget* main)
+void showGameComplete(QWidget* main)
 {
     Tgame_compl window(main);
     centreOnScreen(main, &window);

@@ -23,6 +23,6 @@ private:
 
 // Creates the game-complete window, shows it modally in the middle of the
 // screen and destroys it when it has closed.
-void show_game_complete(QWidget* main);
+void showGameComplete(QWidget* main);
 
 } // namespace tarvo::ui

@@ -71,16 +71,16 @@ bool closesHelp(const QKeyEvent* event)
 
 Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      play_sound_(std::move(play_sound)), Memo1_(new QPlainTextEdit(this)), BitBtn1_(new OkButton(this))
+      playSound_(std::move(play_sound)), Memo1_(new QPlainTextEdit(this)), BitBtn1_(new OkButton(this))
 {
     setObjectName(QStringLiteral("helpform"));
     setWindowTitle(QStringLiteral("Help"));
     const QString apple = QStringLiteral(":/pictures/apple.png");
     setWindowIcon(QIcon(apple));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(519, 346);
 
-    addLabel(this, QStringLiteral("TARVO 2"), comic_font(27), QColor(0, 0, 128), 159, 5)
+    addLabel(this, QStringLiteral("TARVO 2"), comicFont(27), QColor(0, 0, 128), 159, 5)
         ->setObjectName(QStringLiteral("Label1"));
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
@@ -95,9 +95,9 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1_->setFont(comic_font(15));
+    Memo1_->setFont(comicFont(15));
     QPalette palette = Memo1_->palette();
-    palette.setColor(QPalette::Base, window_background());
+    palette.setColor(QPalette::Base, windowBackground());
     palette.setColor(QPalette::Text, Qt::black);
     Memo1_->setPalette(palette);
     QStringList lines;
@@ -114,7 +114,7 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     BitBtn1_->setDefault(true);
     BitBtn1_->installEventFilter(this);
     connect(BitBtn1_, &QPushButton::clicked, this, [this] {
-        play_sound_(tarvo::snd_button);
+        playSound_(tarvo::snd_button);
         done(1);
     });
 

@@ -23,7 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PlaySound play_sound_;
+    PlaySound playSound_;
     QPlainTextEdit* Memo1_;
     OkButton* BitBtn1_;
 };

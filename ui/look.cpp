@@ -5,26 +5,26 @@
 
 namespace tarvo::ui {
 
-QColor window_background() { return QColor(216, 208, 200); }
+QColor windowBackground() { return QColor(216, 208, 200); }
 
-void install_font_substitutes()
+void installFontSubstitutes()
 {
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Comic Sans"});
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
 }
 
-QFont comic_font(int pixel_height, bool bold)
+QFont comicFont(int pixelHeight, bool bold)
 {
     QFont font("Comic Sans MS");
-    font.setPixelSize(pixel_height);
+    font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
 }
 
-void apply_window_look(QWidget* window)
+void applyWindowLook(QWidget* window)
 {
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, window_background());
+    palette.setColor(QPalette::Window, windowBackground());
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     try {
         QApplication::setApplicationName(QStringLiteral("Tarvo2"));
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
-        tarvo::ui::install_font_substitutes();
+        tarvo::ui::installFontSubstitutes();
         QApplication::setWindowIcon(tarvo::ui::programIcon());
 
         tarvo::ui::TForm1 Form1;

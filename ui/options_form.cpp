@@ -47,7 +47,7 @@ QListWidget* numberList(QWidget* parent, const std::array<std::int32_t, N>& numb
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, window_background());
+    palette.setColor(QPalette::Base, windowBackground());
     list->setPalette(palette);
     for (const std::int32_t number : numbers) {
         auto* item = new QListWidgetItem(QString::number(number).rightJustified(6, QLatin1Char(' ')), list);
@@ -67,19 +67,19 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QRect& place,
 } // namespace
 
 Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
-                             std::string settings_path)
+                             std::string settingsPath)
     : ModalWindow(main,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), fields_(fields), play_sound_(std::move(play_sound)), settings_(settingsAt(settings_path)),
+      main_(main), fields_(fields), playSound_(std::move(play_sound)), settings_(settingsAt(settingsPath)),
       game_(new QGroupBox(QStringLiteral("New Game Start from"), this)), gameGroup_(new QButtonGroup(this)),
       GroupBox1_(new QGroupBox(QStringLiteral("Training"), this)), ListBox1_(nullptr), ListBox2_(nullptr),
       ChB_(nullptr), CheckBox1_(nullptr), CheckBox2_(nullptr), Button1_(nullptr)
 {
     setObjectName(QStringLiteral("options_form"));
     setWindowTitle(QStringLiteral("Options"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(441, 293);
-    setFont(comic_font(15));
+    setFont(comicFont(15));
 
     // The radio group: sixteen levels in two columns of eight, spread over
     // the height below the caption the way a radio group lays out its items.
@@ -147,7 +147,7 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     // game off, sound on.
     fields_ = tarvo::Options{};
     model_ = tarvo::OptionsModel{};
-    show_model();
+    showModel();
 
     connect(gameGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -166,10 +166,10 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
 void Toptions_form::load_settings()
 {
     settings_.load_settings(model_, fields_);
-    show_model();
+    showModel();
 }
 
-void Toptions_form::show_modal()
+void Toptions_form::showModal()
 {
     if (main_ != nullptr) {
         centre_over_main(main_, this);
@@ -178,7 +178,7 @@ void Toptions_form::show_modal()
     exec();
 }
 
-void Toptions_form::show_model()
+void Toptions_form::showModel()
 {
     const QSignalBlocker blockGroup(gameGroup_);
     const QSignalBlocker blockStones(ListBox1_);
@@ -195,10 +195,10 @@ void Toptions_form::show_model()
     CheckBox1_->setChecked(model_.checkbox1);
     ChB_->setChecked(model_.chb);
     CheckBox2_->setChecked(model_.checkbox2);
-    update_level_tab_stop();
+    updateLevelTabStop();
 }
 
-void Toptions_form::update_level_tab_stop()
+void Toptions_form::updateLevelTabStop()
 {
     for (QRadioButton* level : levels_) {
         level->setFocusPolicy(level->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -208,32 +208,32 @@ void Toptions_form::update_level_tab_stop()
 void Toptions_form::gameClick(int index)
 {
     tarvo::game_click(model_, fields_, index);
-    update_level_tab_stop();
-    play_sound_(tarvo::snd_menu);
+    updateLevelTabStop();
+    playSound_(tarvo::snd_menu);
 }
 
 void Toptions_form::ListBox1Click(int index)
 {
     tarvo::list_box1_click(model_, fields_, index);
-    play_sound_(tarvo::snd_menu);
+    playSound_(tarvo::snd_menu);
 }
 
 void Toptions_form::ListBox2Click(int index)
 {
     tarvo::list_box2_click(model_, fields_, index);
-    play_sound_(tarvo::snd_menu);
+    playSound_(tarvo::snd_menu);
 }
 
 void Toptions_form::CheckBox1Click(bool checked)
 {
     tarvo::check_box1_click(model_, fields_, checked);
-    play_sound_(tarvo::snd_menu);
+    playSound_(tarvo::snd_menu);
 }
 
 void Toptions_form::ChBClick(bool checked)
 {
     tarvo::chb_click(model_, fields_, checked);
-    play_sound_(tarvo::snd_menu);
+    playSound_(tarvo::snd_menu);
 }
 
 void Toptions_form::CheckBox2Click(bool checked)
@@ -241,12 +241,12 @@ void Toptions_form::CheckBox2Click(bool checked)
     // The switch flips first, so turning the sound off is silent and turning
     // it on is answered.
     tarvo::check_box2_click(model_, fields_, checked);
-    play_sound_(tarvo::snd_menu);
+    playSound_(tarvo::snd_menu);
 }
 
 void Toptions_form::Button1Click()
 {
-    play_sound_(tarvo::snd_button);
+    playSound_(tarvo::snd_button);
     done(1);
 }
 

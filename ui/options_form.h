@@ -27,17 +27,17 @@ class OkButton;
 class Toptions_form : public ModalWindow {
     Q_OBJECT
 public:
-    // Gives the fields their start-up values. settings_path empty: the
+    // Gives the fields their start-up values. settingsPath empty: the
     // settings file's usual place.
     Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
-                  std::string settings_path = {});
+                  std::string settingsPath = {});
 
     // Reads the settings file into the controls and the fields; failures are
     // silent (the options then keep what they hold).
     void load_settings();
     // Centres the window over the main window, gives Button1 the focus and
     // shows it modally.
-    void show_modal();
+    void showModal();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,13 +54,13 @@ private:
     void save_settings();
     // Shows the model's selections and check states in the controls without
     // raising their change handlers.
-    void show_model();
+    void showModel();
     // Only the selected level takes part in Tab; the arrows move within.
-    void update_level_tab_stop();
+    void updateLevelTabStop();
 
     QWidget* main_;
     tarvo::Options& fields_;
-    PlaySound play_sound_;
+    PlaySound playSound_;
     tarvo::SettingsFile settings_;
     tarvo::OptionsModel model_;
 

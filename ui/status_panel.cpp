@@ -34,14 +34,14 @@ QLabel* makeLabel(QWidget* main, const Place& place, bool narrow, int pixelHeigh
     auto* label = new QLabel(main);
     label->setObjectName(QLatin1String(place.name));
     label->setFocusPolicy(Qt::NoFocus);
-    label->setFont(comic_font(pixelHeight));
+    label->setFont(comicFont(pixelHeight));
     label->setContentsMargins(0, 0, 0, 0);
     label->setMargin(0);
     label->setIndent(0);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, window_background());
+    palette.setColor(QPalette::Window, windowBackground());
     for (auto group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, colour);
     label->setPalette(palette);

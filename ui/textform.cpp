@@ -37,13 +37,13 @@ constexpr std::array<Message, 10> messages{{
 
 Ttextform::Ttextform(QWidget* main, PlaySound play_sound)
     : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      play_sound_(std::move(play_sound)),
-      text_(addLabel(this, QString(), comic_font(normal_pixels), QColor(0, 0, 128), 56, 8)),
+      playSound_(std::move(play_sound)),
+      text_(addLabel(this, QString(), comicFont(normal_pixels), QColor(0, 0, 128), 56, 8)),
       Button1_(new OkButton(this)), Timer1_(new QTimer(this))
 {
     setObjectName(QStringLiteral("textform"));
     setWindowTitle(QStringLiteral("Tarvo2"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(392, 95);
 
     text_->setObjectName(QStringLiteral("text"));
@@ -64,7 +64,7 @@ void Ttextform::show_message(int cause)
         text_->setText(QString::fromLatin1(message.text));
         pixels = message.pixels;
     }
-    text_->setFont(comic_font(pixels));
+    text_->setFont(comicFont(pixels));
     text_->adjustSize();
     text_->move((width() - text_->width()) / 2, 8);
 
@@ -91,7 +91,7 @@ void Ttextform::hideEvent(QHideEvent* event)
 
 void Ttextform::Button1Click()
 {
-    play_sound_(tarvo::snd_button);
+    playSound_(tarvo::snd_button);
     Timer1_->stop();
     done(1);
 }

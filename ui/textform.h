@@ -32,7 +32,7 @@ private:
     void Timer1Timer();
 
     QWidget* main_;
-    PlaySound play_sound_;
+    PlaySound playSound_;
     QLabel* text_;
     OkButton* Button1_;
     QTimer* Timer1_;

@@ -10,17 +10,17 @@
 
 namespace tarvo::ui {
 
-Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stop_game_timers)
+Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers)
     : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      play_sound_(std::move(play_sound)), stop_game_timers_(std::move(stop_game_timers)),
-      Label1_(addLabel(this, QStringLiteral("Level "), comic_font(37), QColor(128, 0, 128), 88, 0)),
-      level_(addLabel(this, QString(), comic_font(37), QColor(0, 0, 128), 192, 0)),
-      msg_(addLabel(this, QString(), comic_font(17), QColor(128, 0, 0), 0, 52)), Button1_(new OkButton(this)),
+      playSound_(std::move(play_sound)), stopGameTimers_(std::move(stopGameTimers)),
+      Label1_(addLabel(this, QStringLiteral("Level "), comicFont(37), QColor(128, 0, 128), 88, 0)),
+      level_(addLabel(this, QString(), comicFont(37), QColor(0, 0, 128), 192, 0)),
+      msg_(addLabel(this, QString(), comicFont(17), QColor(128, 0, 0), 0, 52)), Button1_(new OkButton(this)),
       Timer1_(new QTimer(this))
 {
     setObjectName(QStringLiteral("textform2"));
     setWindowTitle(QStringLiteral("Tarvo2"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(307, 118);
 
     Label1_->setObjectName(QStringLiteral("Label1"));
@@ -44,8 +44,8 @@ void Ttextform2::show_level_intro(int level, const QString& goal_text)
     msg_->move((width() - msg_->width()) / 2, 52);
 
     Timer1_->start();
-    if (stop_game_timers_) {
-        stop_game_timers_();
+    if (stopGameTimers_) {
+        stopGameTimers_();
     }
     if (main_ != nullptr) {
         centre_over_main(main_, this);
@@ -72,7 +72,7 @@ void Ttextform2::hideEvent(QHideEvent* event)
 
 void Ttextform2::Button1Click()
 {
-    play_sound_(tarvo::snd_button);
+    playSound_(tarvo::snd_button);
     Timer1_->stop();
     done(1);
 }

@@ -15,7 +15,7 @@ class OkButton;
 class Ttextform2 : public ModalWindow {
     Q_OBJECT
 public:
-    Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stop_game_timers);
+    Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers);
 
     // Stops the game timers, shows the introduction centred over the main
     // window and returns when it has closed.
@@ -32,8 +32,8 @@ private:
     void Timer1Timer();
 
     QWidget* main_;
-    PlaySound play_sound_;
-    std::function<void()> stop_game_timers_;
+    PlaySound playSound_;
+    std::function<void()> stopGameTimers_;
     QLabel* Label1_;
     QLabel* level_;
     QLabel* msg_;

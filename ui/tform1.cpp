@@ -65,7 +65,7 @@ TForm1::TForm1(QSize screenSize)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvo2"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFocusPolicy(Qt::StrongFocus);
     game_.hooks = this;
     ratio_ = screenRatio();
@@ -275,19 +275,19 @@ void TForm1::show_message(int cause)
 
 void TForm1::game_complete()
 {
-    show_game_complete(this);
+    showGameComplete(this);
 }
 
 void TForm1::show_top_ten()
 {
     if (topTen_ != nullptr)
-        whilePressed(image1_, image11_, [this] { topTen_->show_modal(); });
+        whilePressed(image1_, image11_, [this] { topTen_->showModal(); });
 }
 
 void TForm1::show_options()
 {
     if (optionsForm_ != nullptr)
-        whilePressed(options_, optionsTwin_, [this] { optionsForm_->show_modal(); });
+        whilePressed(options_, optionsTwin_, [this] { optionsForm_->showModal(); });
 }
 
 void TForm1::help()
@@ -296,7 +296,7 @@ void TForm1::help()
         return;
     if (game_.first_show == 1)
         aboutBox_->setProgramIcon(board_->shownPicture());
-    whilePressed(help_, helpTwin_, [this] { aboutBox_->show_modal(); });
+    whilePressed(help_, helpTwin_, [this] { aboutBox_->showModal(); });
 }
 
 bool TForm1::quit_question()

@@ -53,16 +53,16 @@ QColor scoreColour(int k)
 } // namespace
 
 Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
-                   std::string scores_path)
+                   std::string scoresPath)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      play_sound_(std::move(play_sound)), take_final_score_(std::move(take_final_score)),
-      table_(std::move(scores_path)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this))
+      playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
+      table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this))
 {
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QStringLiteral("TOP TEN"));
-    apply_window_look(this);
+    applyWindowLook(this);
     setFixedSize(273, 383);
-    setFont(comic_font(17));
+    setFont(comicFont(17));
 
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
@@ -98,7 +98,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     fill_table();
 }
 
-void Ttop_ten::show_modal()
+void Ttop_ten::showModal()
 {
     if (main_ != nullptr) {
         move(main_->pos() + QPoint(250, 60));
@@ -121,7 +121,7 @@ void Ttop_ten::FormActivate()
 {
     setWindowTitle(QStringLiteral("   Top Ten Scores"));
     Button1_->setFocus();
-    new_score_ = take_final_score_ ? take_final_score_() : 0;
+    new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
     const int rank = tarvo::offer_score(table_, new_score_);
     if (rank == 0) {
         Edit1_->hide();
@@ -153,7 +153,7 @@ void Ttop_ten::Edit1Exit()
 
 void Ttop_ten::Button1Click()
 {
-    play_sound_(tarvo::snd_button);
+    playSound_(tarvo::snd_button);
     done(1);
 }
 

@@ -23,11 +23,11 @@ class Ttop_ten : public QDialog {
 public:
     // Reads the table from the score file.
     Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
-             std::string scores_path = "Tarvo.ten");
+             std::string scoresPath = "Tarvo.ten");
 
     // Places the window 250 pixels right of and 60 below the main window's
     // corner and shows it modally.
-    void show_modal();
+    void showModal();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,8 +42,8 @@ private:
     void Button1Click();
 
     QWidget* main_;
-    PlaySound play_sound_;
-    std::function<std::int32_t()> take_final_score_;
+    PlaySound playSound_;
+    std::function<std::int32_t()> takeFinalScore_;
     tarvo::ScoreTable table_;
     std::int32_t new_score_ = 0;
     int new_rank_ = 1;

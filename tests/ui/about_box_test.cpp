@@ -16,7 +16,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {
@@ -96,7 +96,7 @@ private slots:
                 window->close();
             }
         });
-        about_->show_modal();
+        about_->showModal();
         QVERIFY(moreInfoFocused);
         QVERIFY(!about_->isVisible());
         QCOMPARE(sounds_.events, sounds);
@@ -123,7 +123,7 @@ private slots:
             focusKept = window->isVisible() && window->focusWidget() == part<QPushButton>(window, "Button1");
             pressKey(window, Qt::Key_Escape);
         });
-        about_->show_modal();
+        about_->showModal();
         QVERIFY(helpWasModal);
         QCOMPARE(helpCorner, aboutCorner + QPoint(20, 30));
         QVERIFY(focusKept);
@@ -143,7 +143,7 @@ private slots:
             outer = window->frameGeometry().size();
             pressKey(window, Qt::Key_Escape);
         });
-        about_->show_modal();
+        about_->showModal();
         const QRect screen = main_->screen()->geometry();
         QCOMPARE(first, QPoint(screen.left() + (screen.width() - outer.width()) / 2,
                                screen.top() + (screen.height() - outer.height()) / 2));
@@ -153,7 +153,7 @@ private slots:
             second = window->frameGeometry().topLeft();
             pressKey(window, Qt::Key_Escape);
         });
-        about_->show_modal();
+        about_->showModal();
         const QRect main = main_->frameGeometry();
         QCOMPARE(second, QPoint(main.left() + (main.width() - outer.width()) / 2,
                                 main.top() + (main.height() - outer.height()) / 2));

@@ -14,7 +14,7 @@ class GameComplTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {
@@ -70,7 +70,7 @@ private slots:
                 }
             },
             &stuck);
-        show_game_complete(main_.get());
+        showGameComplete(main_.get());
         QVERIFY(!stuck);
         QVERIFY(openAfterEscape);
         QVERIFY(main_->findChildren<Tgame_compl*>().isEmpty());

@@ -15,7 +15,7 @@ class HelpformTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {

@@ -50,7 +50,7 @@ class OptionsFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {
@@ -167,7 +167,7 @@ private slots:
             }
             window->close();
         });
-        form_->show_modal();
+        form_->showModal();
         QCOMPARE(fields_.first_level, expected.first_level);
         QCOMPARE(fields_.apples_count, expected.apples_count);
         QCOMPARE(fields_.stones_count, expected.stones_count);
@@ -190,7 +190,7 @@ private slots:
             QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_menu});
             window->close();
         });
-        form_->show_modal();
+        form_->showModal();
     }
 
     void buttonHasTheFocusAndTabFollowsTheLayout()
@@ -203,7 +203,7 @@ private slots:
             }
             window->close();
         });
-        form_->show_modal();
+        form_->showModal();
         QCOMPARE(visited,
                  (QStringList{"Button1", "CheckBox2", "Level1", "ListBox1", "ListBox2", "ChB", "CheckBox1"}));
     }
@@ -241,7 +241,7 @@ private slots:
                 window->close();
             }
         });
-        form_->show_modal();
+        form_->showModal();
         QVERIFY(!form_->isVisible());
         QCOMPARE(readFile(path_).at(16), '1');
         QCOMPARE(sounds_.events, sounds);
@@ -256,7 +256,7 @@ private slots:
             openAfterEscape = window->isVisible();
             window->close();
         });
-        form_->show_modal();
+        form_->showModal();
         QVERIFY(openAfterEscape);
     }
 
@@ -274,7 +274,7 @@ private slots:
             QTest::mouseClick(part<QCheckBox>(window, "CheckBox2"), Qt::LeftButton);
             QTest::mouseClick(part<OkButton>(window, "Button1"), Qt::LeftButton);
         });
-        form_->show_modal();
+        form_->showModal();
         QCOMPARE(readFile(path_).mid(15, 14), QByteArray("L< G1 S: A= B0"));
         form_.reset();
 
@@ -310,7 +310,7 @@ private slots:
     void centredOverTheMainWindow()
     {
         whenModalShown([](QWidget* window) { window->close(); });
-        form_->show_modal();
+        form_->showModal();
         main_->move(10, 20);
         QPoint expected;
         QPoint placed;
@@ -322,7 +322,7 @@ private slots:
             placed = own.topLeft();
             window->close();
         });
-        form_->show_modal();
+        form_->showModal();
         QCOMPARE(placed, expected);
     }
 

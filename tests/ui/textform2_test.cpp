@@ -14,7 +14,7 @@ class Textform2Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(number, QString::number(level));
         QCOMPARE(shownGoal, goal);
         QCOMPARE(left, (307 - width) / 2);
-        QVERIFY(width >= QFontMetrics(comic_font(17)).horizontalAdvance(goal));
+        QVERIFY(width >= QFontMetrics(comicFont(17)).horizontalAdvance(goal));
         QCOMPARE(stopsWhileShown, 1);
     }
 

@@ -14,7 +14,7 @@ class TextformTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(shown, text);
         QCOMPARE(pixelSize, pixels);
         QCOMPARE(left, (392 - width) / 2);
-        QVERIFY(width >= QFontMetrics(comic_font(pixels)).horizontalAdvance(text));
+        QVERIFY(width >= QFontMetrics(comicFont(pixels)).horizontalAdvance(text));
     }
 
     // A cause outside 0..9 keeps the last text, at 16 points.

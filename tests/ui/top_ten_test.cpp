@@ -66,7 +66,7 @@ class TopTenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { install_font_substitutes(); }
+    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {
@@ -132,7 +132,7 @@ private slots:
                                       !edit->isVisible() && window->isVisible();
             pressKey(window, Qt::Key_Escape);
         });
-        top_->show_modal();
+        top_->showModal();
 
         QCOMPARE(caption, QStringLiteral("   Enter your name"));
         QCOMPARE(editTop, 32 * 4 - 8);
@@ -157,7 +157,7 @@ private slots:
             editTop = part<QLineEdit>(window, "Edit1")->isVisible() ? 0 : -1;
             part<OkButton>(window, "Button1")->click();
         });
-        top_->show_modal();
+        top_->showModal();
         QCOMPARE(asked_, 2);
         QCOMPARE(caption, QStringLiteral("   Top Ten Scores"));
         QCOMPARE(editTop, -1);
@@ -197,7 +197,7 @@ private slots:
                 window->close();
             }
         });
-        top_->show_modal();
+        top_->showModal();
         QCOMPARE(openAfter, !closes);
         QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), QStringLiteral("1.ZED ......"));
         QCOMPARE(slot(readFile(path_), 1), QByteArray("\0ZED ......", 11));
@@ -245,7 +245,7 @@ private slots:
             pressKey(window, Qt::Key_Return);
             window->close();
         });
-        top_->show_modal();
+        top_->showModal();
         QCOMPARE(inBox, edit);
         QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), "1." + shown);
         QCOMPARE(slot(readFile(path_), 1), QByteArray(1, '\0') + shown.toLatin1());
@@ -264,7 +264,7 @@ private slots:
             pressKey(window, Qt::Key_Return);
             pressKey(window, Qt::Key_Escape);
         });
-        top_->show_modal();
+        top_->showModal();
         QVERIFY(stillTyping);
         QVERIFY(sounds_.events.empty());
     }
@@ -291,7 +291,7 @@ private slots:
             editShown = part<QLineEdit>(window, "Edit1")->isVisible();
             pressKey(window, Qt::Key_Escape);
         });
-        top_->show_modal();
+        top_->showModal();
         QCOMPARE(caption, QStringLiteral("   Top Ten Scores"));
         QVERIFY(!editShown);
         QCOMPARE(part<QLabel>(top_.get(), "score10")->text(), QStringLiteral("00100"));
@@ -307,7 +307,7 @@ private slots:
             placed = window->pos();
             part<OkButton>(window, "Button1")->click();
         });
-        top_->show_modal();
+        top_->showModal();
         QCOMPARE(placed, main_->pos() + QPoint(250, 60));
     }
 

@@ -1,0 +1,97 @@
+#include "ui/preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using tarvo::ui::Preferences;
+
+// tarvo2.conf: it sits beside tv22.ini, gives the defaults for anything it
+// cannot supply, clamps what is out of range, and never blocks or fails.
+class PreferencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        settings_ = dir_.filePath(QStringLiteral("tv22.ini")).toStdString();
+        conf_ = dir_.filePath(QStringLiteral("tarvo2.conf"));
+        QFile::remove(conf_);
+    }
+
+    void liesBesideTheSettingsFile() { QCOMPARE(Preferences::pathBeside(settings_), conf_); }
+
+    void storedValuesSurviveARestart()
+    {
+        {
+            Preferences prefs(settings_);
+            prefs.setValue(QStringLiteral("view/zoom"), 175);
+            prefs.setValue(QStringLiteral("controls/quick_turns"), true);
+        }
+        Preferences again(settings_);
+        QCOMPARE(again.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 175);
+        QCOMPARE(again.boolValue(QStringLiteral("controls/quick_turns"), false), true);
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("tv22.ini"))));
+    }
+
+    void readsBadFilesAsDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("missing") << QByteArray() << 100 << false;
+        QTest::newRow("empty") << QByteArray("") << 100 << false;
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\x01[[[=\n\x7f", 10) << 100 << false;
+        QTest::newRow("not numbers") << QByteArray("[view]\nzoom=big\nfull_screen=maybe\n") << 100 << false;
+        QTest::newRow("too large") << QByteArray("[view]\nzoom=99999999999\nfull_screen=true\n") << 400
+                                   << true;
+        QTest::newRow("too small") << QByteArray("[view]\nzoom=-5\nfull_screen=0\n") << 100 << false;
+        QTest::newRow("in range") << QByteArray("[view]\nzoom=250\nfull_screen=1\n") << 250 << true;
+    }
+
+    void readsBadFilesAsDefaults()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, zoom);
+        QFETCH(bool, full);
+        if (QTest::currentDataTag() != QByteArray("missing")) {
+            QFile file(conf_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Preferences prefs(settings_);
+        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), zoom);
+        QCOMPARE(prefs.boolValue(QStringLiteral("view/full_screen"), false), full);
+    }
+
+    void neverOpensAFifo()
+    {
+        QVERIFY(::mkfifo(QFile::encodeName(conf_).constData(), 0600) == 0);
+        Preferences prefs(settings_); // would block for ever if it opened the FIFO
+        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 100);
+        prefs.setValue(QStringLiteral("view/zoom"), 200);
+        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 200);
+        QFile::remove(conf_);
+    }
+
+    void anUnwritableFolderKeepsValuesForTheRun()
+    {
+        QTemporaryDir locked;
+        QVERIFY(locked.isValid());
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+        Preferences prefs(locked.filePath(QStringLiteral("tv22.ini")).toStdString());
+        prefs.setValue(QStringLiteral("view/zoom"), 300);
+        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 300);
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::string settings_;
+    QString conf_;
+};
+
+QTEST_GUILESS_MAIN(PreferencesTest)
+#include "preferences_test.moc"
