@@ -10,7 +10,10 @@ Hooks& Game::no_hooks()
     return nothing;
 }
 
-void set_paused(Game& g, int p) { g.hooks->set_paused(p); }
+void set_paused(Game& g, int p)
+{
+    g.hooks->set_paused(p);
+}
 
 void set_time_limit(Game& g, int n)
 {

@@ -5,7 +5,10 @@
 
 namespace tarvo::ui {
 
-QColor windowBackground() { return QColor(216, 208, 200); }
+QColor windowBackground()
+{
+    return QColor(216, 208, 200);
+}
 
 void installFontSubstitutes()
 {

@@ -9,10 +9,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHideEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace tarvo::ui {

@@ -29,8 +29,7 @@ class Toptions_form : public ModalWindow {
 public:
     // Gives the fields their start-up values. settingsPath empty: the
     // settings file's usual place.
-    Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound,
-                  std::string settingsPath = {});
+    Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound, std::string settingsPath = {});
 
     // Reads the settings file into the controls and the fields; failures are
     // silent (the options then keep what they hold).
