@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# WERROR=ON makes every compiler warning an error (CI does so).
+WERROR ?= OFF
 
 .PHONY: deps configure build run test bench asan package clean
 
@@ -8,7 +10,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DTARVO_WERROR=$(WERROR)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -23,7 +25,7 @@ bench: build
 	@scripts/run-benchmarks $(BUILD)
 
 asan: deps
-	@cmake -S . -B build-asan -G Ninja -DTARVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake -S . -B build-asan -G Ninja -DTARVO_SANITIZE=ON -DTARVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 

@@ -337,7 +337,7 @@ void Driver::call(std::span<const std::string_view> words)
     if (given.size() != routine->params.size()) {
         std::string usage;
         for (const auto& p : routine->params)
-            usage += " " + std::string(p.second);
+            usage.append(" ").append(p.second);
         throw CommandError("wrong number of arguments for " + quoted(routine->name) + " (usage: call " +
                            std::string(routine->name) + usage + ")");
     }

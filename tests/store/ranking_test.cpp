@@ -20,7 +20,7 @@ void fill(ScoreTable& table, const std::vector<std::int32_t>& scores)
     for (std::size_t i = 0; i < scores.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         table.set_score(k, scores[i]);
-        table.set_entry_name("R" + std::to_string(k), k);
+        table.set_entry_name(std::string(1, 'R').append(std::to_string(k)), k);
     }
 }
 
