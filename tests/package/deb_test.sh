@@ -7,7 +7,6 @@
 need_tool cpack
 need_tool dpkg-deb
 app_id=$1
-with_icons=$2
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
 	fail "cpack failed: $(cat "$scratch/cpack.log")"
@@ -50,11 +49,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$scratch/fil
 	echo "-rw-r--r-- root/root ./usr/share/applications/tarvo2.desktop"
 	echo "-rw-r--r-- root/root ./usr/share/man/man6/tarvo2.6.gz"
 	echo "-rw-r--r-- root/root ./usr/share/metainfo/$app_id.metainfo.xml"
-	if [ "$with_icons" = 1 ]; then
-		for size in 16 32 48 64 128 256; do
-			echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png"
-		done
-	fi
+	for size in 16 32 48 64 128 256; do
+		echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png"
+	done
 } | sort >"$scratch/expected"
 diff "$scratch/expected" "$scratch/files" >"$scratch/files.diff" ||
 	fail "package files (- expected, + packed): $(cat "$scratch/files.diff")"
@@ -65,7 +62,7 @@ expect_equal "menu command" /usr/libexec/tarvo2/tarvo2-menu \
 	"$(value_of "$root/usr/share/applications/tarvo2.desktop" Exec)"
 grep -qx "game='/usr/bin/tarvo2'" "$root/usr/libexec/tarvo2/tarvo2-menu" ||
 	fail "the menu launcher does not start /usr/bin/tarvo2"
-if [ "$with_icons" = 1 ] && command -v file >/dev/null 2>&1; then
+if command -v file >/dev/null 2>&1; then
 	for size in 16 32 48 64 128 256; do
 		case $(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png") in
 		*"PNG image data, $size x $size,"*) ;;
