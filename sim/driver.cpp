@@ -6,6 +6,7 @@
 #include "game/levels.h"
 #include "game/movement.h"
 #include "game/snake.h"
+#include "sim/limits.h"
 #include "sim/names.h"
 
 #include <charconv>
@@ -13,21 +14,16 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 namespace tarvo::sim {
 namespace {
 
-constexpr int last_col = Board::columns - 1;
-constexpr int last_row = Board::rows - 1;
 constexpr int last_code = code::last;
 // The longest snake the game lets grow.
 constexpr int max_snake = 396;
-// Limits of the repeat counts, so that no script line runs for hours.
-constexpr std::int64_t max_ticks = 10'000'000;
-constexpr std::int64_t max_run_ms = 100'000'000;
-constexpr int max_count = 1000;
 
 std::string quoted(std::string_view s)
 {
@@ -84,13 +80,29 @@ int cell_code(std::string_view word)
     return static_cast<int>(number(word, 0, last_code, "cell code"));
 }
 
-void arity(std::span<const std::string_view> words, std::size_t min, std::size_t max, std::string_view usage)
+std::uint64_t seed_number(std::string_view word)
 {
-    const std::size_t given = words.size() - 1;
-    if (given >= min && given <= max)
-        return;
-    throw CommandError("wrong number of arguments for " + quoted(words[0]) + " (usage: " +
-                       std::string(words[0]) + (usage.empty() ? "" : " ") + std::string(usage) + ")");
+    std::uint64_t seed = 0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), seed);
+    if (ec == std::errc::result_out_of_range)
+        throw CommandError("seed out of range: " + std::string(word) + " (0..18446744073709551615)");
+    if (ec != std::errc() || ptr != word.data() + word.size())
+        throw CommandError("not a number: " + quoted(word));
+    return seed;
+}
+
+const Variable& known_variable(std::string_view name)
+{
+    const Variable* v = find_variable(name);
+    if (v == nullptr)
+        throw CommandError("unknown variable " + quoted(name));
+    return *v;
+}
+
+// The repeat count of tick1 and tick2: 1 when none is given.
+std::int64_t tick_count(std::span<const std::string_view> args)
+{
+    return args.empty() ? 1 : number(args[0], 0, max_ticks, "tick count");
 }
 
 void print_cell(std::ostream& out, const std::optional<Cell>& c)
@@ -221,10 +233,20 @@ constexpr NamedClick clicks[] = {
     {"Image1", Click::Image1},     {"help", Click::help},         {"exit", Click::exit},
 };
 
+Click menu_picture(std::string_view name)
+{
+    for (const NamedClick& c : clicks)
+        if (c.name == name)
+            return c.click;
+    throw CommandError("unknown menu picture " + quoted(name));
+}
+
 } // namespace
 
-Driver::Driver(std::ostream& out) : out_(out), hooks_(game_, timers_, out)
+Driver::Driver(std::ostream& out) : out_(out), hooks_(out)
 {
+    hooks_.top_ten_game = &game_;
+    hooks_.timers = &timers_;
     game_.hooks = &hooks_;
     game_.rng.seed(1);
 }
@@ -289,7 +311,7 @@ void Driver::run(std::int64_t ms)
     });
 }
 
-void Driver::place_snake(std::span<const std::string_view> entries)
+void Driver::place_snake(Words entries)
 {
     if (entries.size() < 2 || entries.size() > static_cast<std::size_t>(max_snake))
         throw CommandError("a snake has 2 to " + std::to_string(max_snake) + " entries, not " +
@@ -323,17 +345,15 @@ void Driver::place_snake(std::span<const std::string_view> entries)
     stamp_snake(game_);
 }
 
-void Driver::call(std::span<const std::string_view> words)
+void Driver::call(Words words)
 {
-    if (words.size() < 2)
-        throw CommandError("wrong number of arguments for 'call' (usage: call ROUTINE ARG...)");
     const Routine* routine = nullptr;
     for (const Routine& r : routines())
-        if (r.name == words[1])
+        if (r.name == words[0])
             routine = &r;
     if (routine == nullptr)
-        throw CommandError("unknown routine " + quoted(words[1]));
-    const auto given = words.subspan(2);
+        throw CommandError("unknown routine " + quoted(words[0]));
+    const auto given = words.subspan(1);
     if (given.size() != routine->params.size()) {
         std::string usage;
         for (const auto& p : routine->params)
@@ -380,104 +400,170 @@ void Driver::dump(std::string_view what)
     }
 }
 
+// One command of the script language: its name, how many arguments it takes,
+// the arguments as the usage text shows them, and what it does.
+struct Driver::Command {
+    std::string_view name;
+    std::size_t min_args;
+    std::size_t max_args;
+    std::string_view usage;
+    void (*run)(Driver&, Words args);
+};
+
+std::span<const Driver::Command> Driver::commands()
+{
+    constexpr std::size_t any = std::numeric_limits<std::size_t>::max();
+    static const Command table[] = {
+        {"seed", 1, 1, "N", [](Driver& d, Words a) { d.game_.rng.seed(seed_number(a[0])); }},
+        {"option", 2, 2, "NAME VALUE",
+         [](Driver& d, Words a) {
+             const Variable* v = find_variable(a[0]);
+             if (v == nullptr || !v->is_option)
+                 throw CommandError("unknown option " + quoted(a[0]));
+             v->set(d.game_, number(a[1], v->min, v->max, v->name));
+         }},
+        {"set", 2, 2, "NAME VALUE",
+         [](Driver& d, Words a) {
+             const Variable& v = known_variable(a[0]);
+             v.set(d.game_, number(a[1], v.min, v.max, v.name));
+         }},
+        {"get", 1, 1, "NAME",
+         [](Driver& d, Words a) {
+             const Variable& v = known_variable(a[0]);
+             d.out_ << v.name << '=' << v.get(d.game_) << '\n';
+         }},
+        {"put", 3, 3, "COL ROW CODE",
+         [](Driver& d, Words a) {
+             const Cell c = grid_cell(a[0], a[1]);
+             d.game_.board.at(c.col, c.row) = static_cast<std::uint8_t>(cell_code(a[2]));
+         }},
+        {"cell", 2, 2, "COL ROW",
+         [](Driver& d, Words a) {
+             const Cell c = grid_cell(a[0], a[1]);
+             d.out_ << static_cast<int>(d.game_.board.at(c.col, c.row)) << '\n';
+         }},
+        // The snake's own rule gives the count of entries a clearer message.
+        {"snake", 0, any, "C,R C,R ...", [](Driver& d, Words a) { d.place_snake(a); }},
+        {"call", 1, any, "ROUTINE ARG...", [](Driver& d, Words a) { d.call(a); }},
+        {"key", 1, 2, "KEY [alt]",
+         [](Driver& d, Words a) {
+             const auto code = key_code(a[0]);
+             if (!code)
+                 throw CommandError("unknown key " + quoted(a[0]));
+             if (a.size() == 2 && a[1] != "alt")
+                 throw CommandError("a key is held with 'alt' only, not " + quoted(a[1]));
+             d.press(*code, a.size() == 2);
+         }},
+        {"click", 1, 1, "NAME", [](Driver& d, Words a) { d.click(menu_picture(a[0])); }},
+        {"tick1", 0, 1, "[N]",
+         [](Driver& d, Words a) {
+             const auto n = tick_count(a);
+             for (std::int64_t i = 0; i < n && !d.quit_requested(); ++i)
+                 d.movement_tick();
+         }},
+        {"tick2", 0, 1, "[N]",
+         [](Driver& d, Words a) {
+             const auto n = tick_count(a);
+             for (std::int64_t i = 0; i < n && !d.quit_requested(); ++i)
+                 d.clock_tick();
+         }},
+        {"run", 1, 1, "MS", [](Driver& d, Words a) { d.run(number(a[0], 0, max_run_ms, "time")); }},
+        {"answer", 2, 2, "quit yes|no",
+         [](Driver& d, Words a) {
+             if (a[0] != "quit")
+                 throw CommandError("only the quit question takes an answer, not " + quoted(a[0]));
+             if (a[1] != "yes" && a[1] != "no")
+                 throw CommandError("the quit question is answered yes or no, not " + quoted(a[1]));
+             d.hooks_.quit_answer = a[1] == "yes";
+         }},
+        {"hooks", 1, 1, "on|off",
+         [](Driver& d, Words a) {
+             if (a[0] != "on" && a[0] != "off")
+                 throw CommandError("hooks are on or off, not " + quoted(a[0]));
+             d.hooks_.printing = a[0] == "on";
+         }},
+        {"dump", 1, 1, "board|snake|vars|timers", [](Driver& d, Words a) { d.dump(a[0]); }},
+    };
+    return table;
+}
+
+void Driver::print_usage(std::ostream& out)
+{
+    out << "usage: tarvo2-sim [SCRIPT]\n"
+           "Reads one command a line from SCRIPT or standard input:\n";
+    for (const Command& c : commands())
+        out << "  " << c.name << (c.usage.empty() ? "" : " ") << c.usage << '\n';
+}
+
 void Driver::execute(std::string_view line)
 {
     const auto words = split(line);
     if (words.empty())
         return;
-    const std::string_view cmd = words[0];
-    const std::span<const std::string_view> all(words);
+    const Words args = Words(words).subspan(1);
+    for (const Command& c : commands()) {
+        if (c.name != words[0])
+            continue;
+        if (args.size() < c.min_args || args.size() > c.max_args)
+            throw CommandError(std::string("wrong number of arguments for ")
+                                   .append(quoted(c.name))
+                                   .append(" (usage: ")
+                                   .append(c.name)
+                                   .append(" ")
+                                   .append(c.usage)
+                                   .append(")"));
+        c.run(*this, args);
+        return;
+    }
+    throw CommandError("unknown command " + quoted(words[0]));
+}
 
-    if (cmd == "seed") {
-        arity(all, 1, 1, "N");
-        std::uint64_t seed = 0;
-        const auto w = words[1];
-        const auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), seed);
-        if (ec == std::errc::result_out_of_range)
-            throw CommandError("seed out of range: " + std::string(w) + " (0..18446744073709551615)");
-        if (ec != std::errc() || ptr != w.data() + w.size())
-            throw CommandError("not a number: " + quoted(w));
-        game_.rng.seed(seed);
-    } else if (cmd == "option" || cmd == "set") {
-        arity(all, 2, 2, "NAME VALUE");
-        const Variable* v = find_variable(words[1]);
-        if (v == nullptr || (cmd == "option" && !v->is_option))
-            throw CommandError(std::string(cmd == "option" ? "unknown option " : "unknown variable ") +
-                               quoted(words[1]));
-        v->set(game_, number(words[2], v->min, v->max, v->name));
-    } else if (cmd == "get") {
-        arity(all, 1, 1, "NAME");
-        const Variable* v = find_variable(words[1]);
-        if (v == nullptr)
-            throw CommandError("unknown variable " + quoted(words[1]));
-        out_ << v->name << '=' << v->get(game_) << '\n';
-    } else if (cmd == "put") {
-        arity(all, 3, 3, "COL ROW CODE");
-        const Cell c = grid_cell(words[1], words[2]);
-        game_.board.at(c.col, c.row) = static_cast<std::uint8_t>(cell_code(words[3]));
-    } else if (cmd == "cell") {
-        arity(all, 2, 2, "COL ROW");
-        const Cell c = grid_cell(words[1], words[2]);
-        out_ << static_cast<int>(game_.board.at(c.col, c.row)) << '\n';
-    } else if (cmd == "snake") {
-        place_snake(all.subspan(1));
-    } else if (cmd == "call") {
-        call(all);
-    } else if (cmd == "key") {
-        arity(all, 1, 2, "KEY [alt]");
-        const auto code = key_code(words[1]);
-        if (!code)
-            throw CommandError("unknown key " + quoted(words[1]));
-        if (words.size() == 3 && words[2] != "alt")
-            throw CommandError("a key is held with 'alt' only, not " + quoted(words[2]));
-        press(*code, words.size() == 3);
-    } else if (cmd == "click") {
-        arity(all, 1, 1, "NAME");
-        const NamedClick* found = nullptr;
-        for (const NamedClick& c : clicks)
-            if (c.name == words[1])
-                found = &c;
-        if (found == nullptr)
-            throw CommandError("unknown menu picture " + quoted(words[1]));
-        click(found->click);
-    } else if (cmd == "tick1" || cmd == "tick2") {
-        arity(all, 0, 1, "[N]");
-        const auto n = words.size() == 2 ? number(words[1], 0, max_ticks, "tick count") : 1;
-        for (std::int64_t i = 0; i < n && !quit_requested(); ++i) {
-            if (cmd == "tick1")
-                movement_tick();
-            else
-                clock_tick();
-        }
-    } else if (cmd == "run") {
-        arity(all, 1, 1, "MS");
-        run(number(words[1], 0, max_run_ms, "time"));
-    } else if (cmd == "answer") {
-        arity(all, 2, 2, "quit yes|no");
-        if (words[1] != "quit")
-            throw CommandError("only the quit question takes an answer, not " + quoted(words[1]));
-        if (words[2] != "yes" && words[2] != "no")
-            throw CommandError("the quit question is answered yes or no, not " + quoted(words[2]));
-        hooks_.quit_answer = words[2] == "yes";
-    } else if (cmd == "hooks") {
-        arity(all, 1, 1, "on|off");
-        if (words[1] != "on" && words[1] != "off")
-            throw CommandError("hooks are on or off, not " + quoted(words[1]));
-        hooks_.printing = words[1] == "on";
-    } else if (cmd == "dump") {
-        arity(all, 1, 1, "board|snake|vars|timers");
-        dump(words[1]);
-    } else {
-        throw CommandError("unknown command " + quoted(cmd));
+namespace {
+
+// What reading one line of a script found.
+enum class LineRead { line, end, too_long };
+
+// Reads the next line of `in` into `text`, without its line end. A line longer
+// than max_line_bytes is not kept: the driver reports it and stops. A read
+// error of the stream's buffer comes out as the exception it throws.
+LineRead read_line(std::streambuf& in, std::string& text)
+{
+    text.clear();
+    for (;;) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return text.empty() ? LineRead::end : LineRead::line;
+        if (c == '\n')
+            return LineRead::line;
+        if (text.size() == max_line_bytes)
+            return LineRead::too_long;
+        text.push_back(static_cast<char>(c));
     }
 }
+
+} // namespace
 
 int Driver::run_script(std::istream& in, std::ostream& err)
 {
     std::string text;
     int line_no = 0;
-    while (std::getline(in, text)) {
+    for (;;) {
         ++line_no;
+        LineRead read = LineRead::end;
+        try {
+            read = read_line(*in.rdbuf(), text);
+        } catch (const std::exception& e) {
+            out_.flush();
+            err << "error: line " << line_no << ": cannot read the script: " << e.what() << '\n';
+            return 2;
+        }
+        if (read == LineRead::end)
+            return 0;
+        if (read == LineRead::too_long) {
+            out_.flush();
+            err << "error: line " << line_no << ": longer than " << max_line_bytes << " bytes\n";
+            return 2;
+        }
         try {
             execute(text);
         } catch (const CommandError& e) {
@@ -489,7 +575,6 @@ int Driver::run_script(std::istream& in, std::ostream& err)
         if (quit_requested())
             return 0;
     }
-    return 0;
 }
 
 } // namespace tarvo::sim

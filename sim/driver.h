@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/state.h"
-#include "sim/print_hooks.h"
+#include "sim/line_hooks.h"
 #include "sim/virtual_timers.h"
 
 #include <cstdint>
@@ -39,7 +39,7 @@ public:
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     VirtualTimers& timers() { return timers_; }
-    PrintHooks& hooks() { return hooks_; }
+    LineHooks& hooks() { return hooks_; }
 
     // Called after every handler the driver delivers: a movement or clock
     // tick (from tick1, tick2 or a timer firing in run), a key or a click.
@@ -60,19 +60,29 @@ public:
 
     // Runs a whole script: every line in turn until the end, an error
     // ("error: line N: WHY" on `err`, result 2) or the end of the program
-    // (result 0).
+    // (result 0). A line that cannot be read (an exception from the stream's
+    // buffer, a line longer than max_line_bytes) is an error as well.
     int run_script(std::istream& in, std::ostream& err);
 
+    // The program's usage: how it is started and every command with its
+    // arguments, one a line.
+    static void print_usage(std::ostream& out);
+
 private:
+    // A command's words after its name.
+    using Words = std::span<const std::string_view>;
+    struct Command;
+    static std::span<const Command> commands();
+
     void after(Handler h);
-    void place_snake(std::span<const std::string_view> entries);
-    void call(std::span<const std::string_view> words);
+    void place_snake(Words entries);
+    void call(Words words);
     void dump(std::string_view what);
 
     Game game_;
     VirtualTimers timers_;
     std::ostream& out_;
-    PrintHooks hooks_;
+    LineHooks hooks_;
     std::function<void(Handler)> observer_;
 };
 

@@ -1,25 +1,38 @@
 // tarvo2-sim: plays the game core from a script, with no window, timer,
 // sound or file. See docs/sim.md.
 #include "sim/driver.h"
+#include "sim/script_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        tarvo::sim::Driver::print_usage(std::cout);
+        return 0;
+    }
     if (argc > 2) {
-        std::cerr << "usage: tarvo2-sim [SCRIPT]\n";
+        tarvo::sim::Driver::print_usage(std::cerr);
         return 2;
     }
     std::ios::sync_with_stdio(false);
-    tarvo::sim::Driver driver(std::cout);
+    std::FILE* file = stdin;
     if (argc == 2) {
-        std::ifstream script(argv[1]);
-        if (!script) {
-            std::cerr << "tarvo2-sim: cannot read " << argv[1] << '\n';
+        file = std::fopen(argv[1], "rb");
+        if (file == nullptr) {
+            std::cerr << "error: cannot read " << argv[1] << ": " << std::strerror(errno) << '\n';
             return 2;
         }
-        return driver.run_script(script, std::cerr);
     }
-    return driver.run_script(std::cin, std::cerr);
+    tarvo::sim::ScriptFile script_buffer(file);
+    std::istream script(&script_buffer);
+    tarvo::sim::Driver driver(std::cout);
+    const int status = driver.run_script(script, std::cerr);
+    if (file != stdin)
+        std::fclose(file);
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "sim/names.h"
 
 #include "game/keys.h"
+#include "sim/limits.h"
 
 #include <array>
 #include <limits>
@@ -63,28 +64,41 @@ template <auto Member> constexpr Variable opt(std::string_view name, std::int64_
     return {name, min, max, &read_option<Member>, &write_option<Member>, true};
 }
 
-constexpr int last_col = Board::columns - 1;
-constexpr int last_row = Board::rows - 1;
-// Counts of stones and apples a training board may ask for; far more than the
-// 494 cells of a play area.
-constexpr int max_count = 1000;
+// Bounds of the 32-bit numbers, from what the core does with each. Play keeps
+// them far inside (the score stops at 99999 every clock tick, a level's clock
+// at its time limit); the margins let every handler add to them, and a
+// `tick2` of the largest count run from them, without passing the type's end.
+//
+// Counted up once a clock tick (and checked 10 ticks ahead): room for the
+// largest tick count on top, and for 63 years of play before that.
+constexpr std::int64_t max_clock_ticks = 2'000'000'000;
+static_assert(max_clock_ticks + max_ticks + 10 < std::numeric_limits<std::int32_t>::max());
+// Added to by the handlers a few at a time: the score, the apple counts, the
+// time limit.
+constexpr std::int64_t max_tally = 1'000'000'000;
+// A level's per-apple amounts: the score an apple gives, the milliseconds it
+// takes off the movement interval (the levels use 1..45 and 3..12).
+constexpr std::int64_t max_per_apple = 1'000;
+// The movement timer's interval in milliseconds (the levels start at 340..940
+// and each S square adds to it).
+constexpr std::int64_t max_interval_ms = 1'000'000;
 
 const std::array all_variables = {
     var<&Game::level>("level", 0, 17),
     var<&Game::training>("training"),
-    var<&Game::apple_score>("apple_score"),
-    var<&Game::apples_goal>("apples_goal"),
+    var<&Game::apple_score>("apple_score", 0, max_per_apple),
+    var<&Game::apples_goal>("apples_goal", 0, max_tally),
     var<&Game::apple_respawn>("apple_respawn"),
-    var<&Game::target_score>("target_score"),
-    var<&Game::time_limit>("time_limit"),
-    var<&Game::move_interval>("move_interval"),
-    var<&Game::speed_step>("speed_step"),
+    var<&Game::target_score>("target_score", 0, max_tally),
+    var<&Game::time_limit>("time_limit", -max_tally, max_tally),
+    var<&Game::move_interval>("move_interval", 0, max_interval_ms),
+    var<&Game::speed_step>("speed_step", 0, max_per_apple),
     var<&Game::border_style>("border_style"),
-    var<&Game::score>("score"),
+    var<&Game::score>("score", 0, max_tally),
     var<&Game::reset_score>("reset_score"),
-    var<&Game::apples_eaten>("apples_eaten"),
-    var<&Game::apples_shown>("apples_shown"),
-    var<&Game::spare_apples>("spare_apples"),
+    var<&Game::apples_eaten>("apples_eaten", 0, max_tally),
+    var<&Game::apples_shown>("apples_shown", 0, max_tally),
+    var<&Game::spare_apples>("spare_apples", 0, max_tally),
     var<&Game::exit_open>("exit_open"),
     var<&Game::lives>("lives"),
     var<&Game::life_stage>("life_stage"),
@@ -93,8 +107,8 @@ const std::array all_variables = {
     var<&Game::snake_dir>("snake_dir", 0, 3),
     var<&Game::next_dir>("next_dir", 0, 3),
     var<&Game::grow_pending>("grow_pending"),
-    var<&Game::time_count>("time_count"),
-    var<&Game::idle_ticks>("idle_ticks"),
+    var<&Game::time_count>("time_count", 0, max_clock_ticks),
+    var<&Game::idle_ticks>("idle_ticks", 0, max_clock_ticks),
     var<&Game::bonus_state>("bonus_state"),
     var<&Game::bonus_wait>("bonus_wait"),
     var<&Game::bonus_delay>("bonus_delay"),

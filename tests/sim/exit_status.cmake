@@ -20,3 +20,22 @@ expect(good.txt OFF 0 "first_level=1\n" "^$")
 expect(good.txt ON 0 "first_level=1\n" "^$")
 expect(bad.txt OFF 2 "lives=0\n" "^error: line 3: cell outside the 29 x 22 grid")
 expect(bad.txt ON 2 "lives=0\n" "^error: line 3: ")
+
+# A script that cannot be read is an error too: a directory, a file that is
+# not there, an endless line (/dev/zero: one line of NUL bytes that never ends).
+file(MAKE_DIRECTORY ${WORK}/a_folder)
+expect(a_folder OFF 2 "" "^error: line 1: cannot read the script: ")
+expect(no_such_script.txt OFF 2 "" "^error: cannot read .*no_such_script.txt: ")
+if(EXISTS /dev/zero)
+  execute_process(COMMAND ${SIM} /dev/zero RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
+  if(NOT rc STREQUAL "2" OR NOT e STREQUAL "error: line 1: longer than 65536 bytes\n")
+    message(FATAL_ERROR "/dev/zero: status ${rc}, out [${o}], err [${e}]")
+  endif()
+endif()
+
+# --help prints every command's usage, from the driver's own table.
+execute_process(COMMAND ${SIM} --help RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
+if(NOT rc STREQUAL "0" OR NOT o MATCHES "^usage: tarvo2-sim \\[SCRIPT\\]\n" OR NOT o MATCHES "\n  set NAME VALUE\n"
+   OR NOT o MATCHES "\n  tick2 \\[N\\]\n")
+  message(FATAL_ERROR "--help: status ${rc}, out [${o}], err [${e}]")
+endif()

@@ -1,7 +1,11 @@
 #include "script_runner.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 
 namespace tarvo::sim::testing {
 namespace {
@@ -67,6 +71,11 @@ const ErrorCase error_cases[] = {
     {"ByteAboveItsType", "set lives 256", 1, "out of range"},
     {"SignedByteBelowItsType", "set bonus_wait -129", 1, "out of range"},
     {"Int32AboveItsType", "set score 2147483648", 1, "out of range"},
+    {"TimeCountTheClockCouldNotCountOnFrom", "set time_count 2147483647", 1,
+     "out of range: 2147483647 (0..2000000000)"},
+    {"NegativeScore", "set score -1", 1, "score out of range: -1 (0..1000000000)"},
+    {"SpeedStepAboveItsRange", "set speed_step 1001", 1, "out of range"},
+    {"TimeLimitBelowItsRange", "set time_limit -1000000001", 1, "out of range"},
     {"NumberBeyondAnyType", "set score 99999999999999999999", 1, "out of range"},
     {"DirectionAboveThree", "set snake_dir 4", 1, "out of range"},
     {"FirstLevelAboveSixteen", "option first_level 17", 1, "out of range"},
@@ -101,6 +110,55 @@ TEST(ScriptErrors, LinesBeforeTheErrorHaveRun)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.lines, Lines{"score=42"});
     EXPECT_EQ(r.err, "error: line 3: unknown command 'bogus'\n");
+}
+
+TEST(ScriptErrors, ALineLongerThan64KiBStopsTheScript)
+{
+    const ScriptResult r = run_script("get lives\n" + std::string(65537, 'x') + "\nget score\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.lines, Lines{"lives=0"});
+    EXPECT_EQ(r.err, "error: line 2: longer than 65536 bytes\n");
+}
+
+TEST(ScriptErrors, ALineOfExactly64KiBIsRead)
+{
+    const ScriptResult r = run_script("get lives #" + std::string(65536 - 11, 'x') + "\nget score");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.lines, (Lines{"lives=0", "score=0"}));
+}
+
+// A stream buffer that serves its text once, then fails as a broken device
+// or a directory does.
+class FailingScript : public std::streambuf {
+public:
+    explicit FailingScript(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (served_)
+            throw std::system_error(EIO, std::generic_category());
+        served_ = true;
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_[0]);
+    }
+
+private:
+    std::string text_;
+    bool served_ = false;
+};
+
+TEST(ScriptErrors, AReadErrorStopsTheScriptWithStatusTwo)
+{
+    FailingScript buffer("get lives\nget sc");
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::ostringstream err;
+    Driver driver(out);
+    EXPECT_EQ(driver.run_script(in, err), 2);
+    EXPECT_EQ(out.str(), "lives=0\n") << "the half-read line does not run";
+    EXPECT_EQ(err.str().rfind("error: line 2: cannot read the script: ", 0), 0U) << err.str();
 }
 
 TEST(ScriptErrors, AScriptThatIsUnderstoodEndsWithStatusZero)

@@ -143,6 +143,15 @@ const ScriptCase script_cases[] = {
      "option first_level 16\nhooks off\nclick new_game\nput 14 15 1\nput 14 14 1\nkey Up\nhooks on\nrun 860\n"
      "cell 14 15\ncell 14 16\nget time_count",
      {"> redraw_board", "> apples_counter 0", "> redraw_board", "21", "29", "time_count=0"}},
+    {"TheTopsOfTheRangesLeaveRoomForTheHandlers",
+     // An apple above the head that meets the goal: its points, the goal's
+     // bonus and the speed-up, then a clock tick past the time limit.
+     "option first_level 16\nhooks off\nclick new_game\nput 14 16 55\nset score 1000000000\n"
+     "set apple_score 1000\nset apples_eaten 999999999\nset apples_goal 1000000000\n"
+     "set move_interval 1000000\nset speed_step 1000\nset time_count 2000000000\nset time_limit 1000000000\n"
+     "key Up\ntick1\nget score\nget apples_eaten\nget move_interval\ntick2\nget time_count\nget dead",
+     {"score=1000001150", "apples_eaten=1000000000", "move_interval=999000", "time_count=2000000001",
+      "dead=1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sim, Scripts, ::testing::ValuesIn(script_cases),
