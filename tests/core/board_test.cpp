@@ -1,5 +1,6 @@
 #include "game/board.h"
 #include "game/state.h"
+#include "row_names.h"
 
 #include <array>
 #include <cstdint>
@@ -12,14 +13,7 @@
 namespace tarvo {
 namespace {
 
-// Names the rows of a table of cases after their `name` field.
-struct CaseName {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& row) const
-    {
-        return row.param.name;
-    }
-};
-inline constexpr CaseName case_name{};
+using testing::case_name;
 
 bool on_ring(int col, int row)
 {

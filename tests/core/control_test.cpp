@@ -3,9 +3,9 @@
 #include "game/control.h"
 #include "game/movement.h"
 #include "recording_hooks.h"
+#include "window_command_table.h"
 
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -126,80 +126,31 @@ TEST_F(Control, ASecondTrainingKeyInARowPauses)
     EXPECT_EQ(g.f2_latch, 0);
 }
 
-struct WindowCase {
-    const char* name;
-    std::function<void(Game&)> act;
-    std::uint8_t settings_loaded;
-    Lines lines;
-};
-
-class WindowCommand : public Control, public ::testing::WithParamInterface<WindowCase> {};
+class WindowCommand : public Control, public ::testing::WithParamInterface<testing::WindowCommandRow> {};
 
 TEST_P(WindowCommand, CallsItsHooksInOrder)
 {
-    g.settings_loaded = GetParam().settings_loaded;
-    g.f1_latch = 1;
-    GetParam().act(g);
-    EXPECT_EQ(hooks.calls, GetParam().lines);
-    EXPECT_EQ(g.settings_loaded, GetParam().settings_loaded == 1 || hooks.called("load_settings") ? 1 : 0);
-    EXPECT_EQ(g.f1_latch, 0) << "every window command clears the latches";
-}
-
-void key_of(Game& g, int k, bool alt = false)
-{
-    FormKeyDown(g, k, alt);
-}
-
-const Lines options_first = {"set_paused 0", "load_settings", "set_paused 1", "play_sound 11",
-                             "show_options"};
-const Lines options_again = {"set_paused 0", "set_paused 1", "play_sound 11", "show_options"};
-const Lines help_first = {"set_paused 0", "play_sound 11", "load_settings", "set_paused 1", "help"};
-const Lines top_ten_key = {"set_paused 0", "set_paused 1", "play_sound 11", "show_top_ten 0"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Commands, WindowCommand,
-    ::testing::Values(
-        WindowCase{"f3_first_time", [](Game& g) { key_of(g, key::f3); }, 0, options_first},
-        WindowCase{"digit3_settings_read", [](Game& g) { key_of(g, key::digit3); }, 1, options_again},
-        WindowCase{"f5_first_time", [](Game& g) { key_of(g, key::f5); }, 0, help_first},
-        WindowCase{"digit5_settings_read",
-                   [](Game& g) { key_of(g, key::digit5); },
-                   1,
-                   {"set_paused 0", "play_sound 11", "set_paused 1", "help"}},
-        WindowCase{"f4", [](Game& g) { key_of(g, key::f4); }, 0, top_ten_key},
-        WindowCase{"digit4", [](Game& g) { key_of(g, key::digit4); }, 0, top_ten_key},
-        WindowCase{"alt_digit4_opens_the_top_ten", [](Game& g) { key_of(g, key::digit4, true); }, 0,
-                   top_ten_key},
-        WindowCase{"alt_f4_is_a_plain_key", [](Game& g) { key_of(g, key::f4, true); }, 0, {"set_paused 0"}}),
-    [](const auto& tc) { return std::string(tc.param.name); });
-
-TEST_F(Control, ClickCommandsCallTheirHooksInOrder)
-{
-    struct Click {
-        const char* name;
-        void (*act)(Game&);
-        std::uint8_t settings_loaded;
-        Lines lines;
-    };
-    const Click clicks[] = {
-        {"options_first_time",
-         optionsClick,
-         0,
-         {"load_settings", "set_paused 1", "play_sound 11", "show_options"}},
-        {"options", optionsClick, 1, {"set_paused 1", "play_sound 11", "show_options"}},
-        {"help_first_time", helpClick, 0, {"play_sound 11", "load_settings", "set_paused 1", "help"}},
-        {"help", helpClick, 1, {"play_sound 11", "set_paused 1", "help"}},
-        {"top_ten", Image1Click, 0, {"set_paused 1", "play_sound 11", "show_top_ten 0"}},
-        {"exit", exitClick, 0, {"play_sound 11", "quit"}},
-    };
-    for (const Click& c : clicks) {
-        SCOPED_TRACE(c.name);
-        hooks.clear();
-        g.settings_loaded = c.settings_loaded;
-        c.act(g);
-        EXPECT_EQ(hooks.calls, c.lines);
+    const testing::WindowCommandRow& row = GetParam();
+    row.setup(g);
+    const std::uint8_t settings_loaded = g.settings_loaded;
+    if (row.clears_latches) {
+        g.f1_latch = 1;
+        g.f2_latch = 1;
     }
+    hooks.clear();
+    row.act(g);
+    EXPECT_EQ(hooks.calls, row.lines);
+    EXPECT_EQ(g.settings_loaded, settings_loaded == 1 || hooks.called("load_settings") ? 1 : 0);
+    if (row.clears_latches) {
+        EXPECT_EQ(g.f1_latch, 0) << "every window command clears the latches";
+        EXPECT_EQ(g.f2_latch, 0) << "every window command clears the latches";
+    }
+    if (row.check != nullptr)
+        row.check(g);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, WindowCommand, ::testing::ValuesIn(testing::window_command_rows()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Control, TheSettingsAreReadOnlyOnce)
 {

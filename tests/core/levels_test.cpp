@@ -2,6 +2,7 @@
 #include "game/levels.h"
 #include "game/state.h"
 #include "recording_hooks.h"
+#include "row_names.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -16,13 +17,7 @@ namespace {
 
 using testing::RecordingHooks;
 
-struct CaseName {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& row) const
-    {
-        return row.param.name;
-    }
-};
-inline constexpr CaseName case_name{};
+using testing::case_name;
 
 bool on_ring(int col, int row)
 {

@@ -2,6 +2,7 @@
 #include "game/levels.h"
 #include "game/snake.h"
 #include "game/state.h"
+#include "row_names.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,14 +15,7 @@
 namespace tarvo {
 namespace {
 
-// Names the rows of a table of cases after their `name` field.
-struct CaseName {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& row) const
-    {
-        return row.param.name;
-    }
-};
-inline constexpr CaseName case_name{};
+using testing::case_name;
 
 // Open sides of a piece, as a mask: top 1, right 2, bottom 4, left 8.
 constexpr int top = 1, right = 2, bottom = 4, left = 8;
