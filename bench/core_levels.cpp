@@ -5,10 +5,12 @@
 #include "game/levels.h"
 #include "game/snake.h"
 #include "game/state.h"
+#include "tests/core/board_fixtures.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -77,18 +79,9 @@ void lay_long_snake(Game& g, const Circuit& circuit)
         cell = {col, row};
         step(col, row, circuit.at(col, row));
     }
-    g.snake_len = 396;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const tarvo::Cell c = path[path.size() - 1 - i];
-        auto& s = g.segments[i];
-        s.col = static_cast<std::uint8_t>(c.col);
-        s.row = static_cast<std::uint8_t>(c.row);
-        s.under = g.board.at(c.col, c.row);
-    }
-    g.snake_dir = circuit.at(path[394].col, path[394].row);
-    g.segments[0].sprite = static_cast<std::uint8_t>(21 + g.snake_dir);
-    tarvo::shape_body(g);
-    tarvo::stamp_snake(g);
+    // Head first: the path's last cell, entered from the one before.
+    const std::vector<tarvo::Cell> snake(path.rbegin(), path.rend());
+    tarvo::testing::put_snake(g, snake, circuit.at(path[394].col, path[394].row));
 }
 
 template <void (*Step)(Game&)> void BM_snake_step(benchmark::State& state)

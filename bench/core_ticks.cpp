@@ -6,6 +6,7 @@
 #include "game/clock.h"
 #include "game/movement.h"
 #include "game/snake.h"
+#include "tests/core/board_fixtures.h"
 
 #include <array>
 #include <atomic>
@@ -75,19 +76,10 @@ std::uint8_t dir_between(Cell a, Cell b)
     return 3;
 }
 
-void lay_plain_field(Game& g)
-{
-    g.board = Board{};
-    for (int col = 2; col <= 27; ++col)
-        for (int row = 2; row <= 20; ++row)
-            g.board.at(col, row) = code::grass;
-    build_wall_ring(g, 72);
-}
-
 // A running level with no time limit and no items waiting.
 void ready_level(Game& g)
 {
-    lay_plain_field(g);
+    testing::lay_plain_field(g);
     g.level = 12;
     g.apple_score = 25;
     g.apples_goal = 75;
@@ -108,20 +100,12 @@ void BM_Timer1Timer_long_snake(benchmark::State& state)
     Game g;
     ready_level(g);
     // Head at path[len - 1], tail at path[0].
-    g.snake_len = len;
-    for (int i = 0; i < len; ++i) {
-        const Cell c = path[static_cast<std::size_t>(len - 1 - i)];
-        Segment& s = g.segments[static_cast<std::size_t>(i)];
-        s.col = static_cast<std::uint8_t>(c.col);
-        s.row = static_cast<std::uint8_t>(c.row);
-        s.under = code::grass;
-        s.sprite = code::body_vertical;
-    }
-    g.snake_dir =
-        dir_between(path[static_cast<std::size_t>(len - 2)], path[static_cast<std::size_t>(len - 1)]);
-    g.segments[0].sprite = static_cast<std::uint8_t>(code::head_up + g.snake_dir);
-    shape_body(g);
-    stamp_snake(g);
+    std::vector<Cell> snake;
+    for (int i = len - 1; i >= 0; --i)
+        snake.push_back(path[static_cast<std::size_t>(i)]);
+    testing::put_snake(
+        g, snake,
+        dir_between(path[static_cast<std::size_t>(len - 2)], path[static_cast<std::size_t>(len - 1)]));
 
     int head = len - 1;
     const long before = allocations.load();
@@ -142,16 +126,7 @@ void BM_Timer2Timer_square_and_mushroom(benchmark::State& state)
 {
     Game g;
     ready_level(g);
-    g.snake_len = 4;
-    for (int i = 0; i < 4; ++i) {
-        Segment& s = g.segments[static_cast<std::size_t>(i)];
-        s.col = 14;
-        s.row = static_cast<std::uint8_t>(17 + i);
-        s.under = code::grass;
-    }
-    g.segments[0].sprite = code::head_up;
-    shape_body(g);
-    stamp_snake(g);
+    testing::put_snake(g, {{14, 17}, {14, 18}, {14, 19}, {14, 20}}, 0);
 
     g.bonus_state = 2;
     g.bonus_col = 5;
@@ -185,9 +160,7 @@ void BM_Timer2Timer_full_board(benchmark::State& state)
 {
     Game g;
     ready_level(g);
-    for (int col = 2; col <= 27; ++col)
-        for (int row = 2; row <= 20; ++row)
-            g.board.at(col, row) = code::apple;
+    testing::fill_with_apples(g);
     g.snake_len = 0;
     g.bonus_state = 1;
     g.bonus_wait = 20;
