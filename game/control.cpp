@@ -1,6 +1,7 @@
 #include "game/control.h"
 
 #include "game/levels.h"
+#include "game/turns.h"
 
 namespace tarvo {
 
@@ -62,7 +63,7 @@ void FormKeyDown(Game& g, int k, bool alt)
 
     const int dir = steering(k);
     if (dir >= 0) {
-        g.next_dir = static_cast<std::uint8_t>(dir);
+        ask_for_turn(g, static_cast<std::uint8_t>(dir));
     } else if (k == key::f1 || k == key::digit1) {
         // A second new-game key in a row pauses instead of starting yet
         // another game.

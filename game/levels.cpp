@@ -1,6 +1,7 @@
 #include "game/levels.h"
 
 #include "game/board.h"
+#include "game/turns.h"
 
 #include <array>
 #include <charconv>
@@ -350,6 +351,7 @@ void place_start_snake(Game& g)
     g.snake_len = 4;
     g.snake_dir = 0;
     g.next_dir = 0;
+    clear_waiting_turns(g);
     for (std::size_t i = 0; i < 4; ++i) {
         Segment& s = g.segments[i];
         s.col = 14;

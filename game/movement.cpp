@@ -4,6 +4,7 @@
 #include "game/control.h"
 #include "game/levels.h"
 #include "game/snake.h"
+#include "game/turns.h"
 
 namespace tarvo {
 
@@ -180,6 +181,7 @@ void Timer1Timer(Game& g)
     if (g.snake_len == 0 || g.dead == 1 || g.level_over == 1)
         return;
 
+    take_waiting_turn(g);
     if (is_reversal(g.snake_dir, g.next_dir))
         g.next_dir = g.snake_dir;
     g.snake_dir = g.next_dir;

@@ -106,6 +106,9 @@ struct Segment {
 
 inline constexpr int max_segments = 400;
 
+// Turns that quick turns keep waiting for the coming movement ticks.
+inline constexpr int max_waiting_turns = 2;
+
 // The letters a new bonus square is drawn from, by position.
 inline constexpr std::array<std::uint8_t, 17> bonus_table = {60, 61, 62, 63, 64, 76, 77, 79, 60,
                                                              60, 60, 63, 63, 61, 76, 77, 79};
@@ -150,6 +153,10 @@ struct Game {
     std::int32_t snake_len = 0;
     std::uint8_t snake_dir = 0; // 0 up, 1 right, 2 down, 3 left
     std::uint8_t next_dir = 0;
+    // With quick turns: how many turns wait (0..max_waiting_turns) and which,
+    // oldest first.
+    std::uint8_t waiting_turns = 0;
+    std::array<std::uint8_t, max_waiting_turns> waiting_turn{};
     std::uint8_t grow_pending = 0;
     std::int32_t time_count = 0;     // clock ticks
     std::int32_t idle_ticks = 0;     // clock ticks since the last apple

@@ -64,6 +64,22 @@ template <auto Member> constexpr Variable opt(std::string_view name, std::int64_
     return {name, min, max, &read_option<Member>, &write_option<Member>, true};
 }
 
+// The turns quick turns keep waiting, oldest first: entry i of the queue.
+template <std::size_t I> std::int64_t read_waiting_turn(const Game& g)
+{
+    return g.waiting_turn[I];
+}
+
+template <std::size_t I> void write_waiting_turn(Game& g, std::int64_t v)
+{
+    g.waiting_turn[I] = static_cast<std::uint8_t>(v);
+}
+
+template <std::size_t I> constexpr Variable waiting_turn(std::string_view name)
+{
+    return {name, 0, 3, &read_waiting_turn<I>, &write_waiting_turn<I>, false};
+}
+
 // Bounds of the 32-bit numbers, from what the core does with each. Play keeps
 // them far inside (the score stops at 99999 every clock tick, a level's clock
 // at its time limit); the margins let every handler add to them, and a
@@ -106,6 +122,9 @@ const std::array all_variables = {
     var<&Game::snake_len>("snake_len", 0, max_segments),
     var<&Game::snake_dir>("snake_dir", 0, 3),
     var<&Game::next_dir>("next_dir", 0, 3),
+    var<&Game::waiting_turns>("waiting_turns", 0, max_waiting_turns),
+    waiting_turn<0>("waiting_turn_1"),
+    waiting_turn<1>("waiting_turn_2"),
     var<&Game::grow_pending>("grow_pending"),
     var<&Game::time_count>("time_count", 0, max_clock_ticks),
     var<&Game::idle_ticks>("idle_ticks", 0, max_clock_ticks),
@@ -141,6 +160,7 @@ const std::array all_variables = {
     opt<&Options::slow_game>("slow_game"),
     opt<&Options::training_bonus>("training_bonus"),
     opt<&Options::sound_on>("sound_on"),
+    opt<&Options::quick_turns>("quick_turns", 0, 1),
 };
 
 struct NamedKey {

@@ -24,7 +24,7 @@ struct Variable {
 };
 
 // Every variable, in the order `dump vars` prints them: the game variables,
-// the bonus square and mushroom records, then the six options.
+// the bonus square and mushroom records, then the options.
 std::span<const Variable> variables();
 const Variable* find_variable(std::string_view name);
 

@@ -79,6 +79,8 @@ const ErrorCase error_cases[] = {
     {"NumberBeyondAnyType", "set score 99999999999999999999", 1, "out of range"},
     {"DirectionAboveThree", "set snake_dir 4", 1, "out of range"},
     {"FirstLevelAboveSixteen", "option first_level 17", 1, "out of range"},
+    {"QuickTurnsAboveOne", "option quick_turns 2", 1, "out of range"},
+    {"ThreeWaitingTurns", "set waiting_turns 3", 1, "out of range"},
     {"CodeAbove84", "put 5 5 85", 1, "out of range"},
     {"StartLevelZero", "call start_level 0", 1, "out of range"},
     {"NegativeScatterCount", "call scatter_stones -1", 1, "out of range"},

@@ -53,6 +53,16 @@ const ScriptCase script_cases[] = {
     {"OptionAndSetReachTheSameOption",
      "option slow_game 1\nget slow_game\nset slow_game 0\nget slow_game",
      {"slow_game=1", "slow_game=0"}},
+    {"QuickTurnsOffByDefaultKeepOnlyTheLastKey",
+     "get quick_turns\nhooks off\nclick new_game\nkey Right\nkey Down\nget waiting_turns\ntick1\nget "
+     "snake_dir",
+     {"quick_turns=0", "waiting_turns=0", "snake_dir=0"}},
+    {"QuickTurnsWaitOneATick",
+     "option quick_turns 1\nhooks off\nclick new_game\nkey Right\nkey Down\nkey Left\n"
+     "get waiting_turns\nget waiting_turn_1\nget waiting_turn_2\ntick1\nget snake_dir\nget waiting_turns\n"
+     "get waiting_turn_1\ntick1\nget snake_dir",
+     {"waiting_turns=2", "waiting_turn_1=1", "waiting_turn_2=2", "snake_dir=1", "waiting_turns=1",
+      "waiting_turn_1=2", "snake_dir=2"}},
     {"PutWritesOneCell", "put 28 21 67\ncell 28 21\ncell 27 21\ncell 28 20", {"67", "0", "0"}},
     {"DumpBoardRowByRow",
      "put 0 0 5\nput 3 1 7\nput 28 21 84\ndump board",
@@ -209,7 +219,7 @@ TEST(Pickers, PrintNoneWhenNoCellQualifies)
 }
 
 // `dump vars` names every variable of the game state, the eight record fields
-// and the six options, once each, as NAME=VALUE.
+// and the options, with the waiting turns of quick turns, once each, as NAME=VALUE.
 TEST(DumpVars, ListsEveryVariableRecordFieldAndOption)
 {
     const std::set<std::string> required = {
@@ -224,7 +234,8 @@ TEST(DumpVars, ListsEveryVariableRecordFieldAndOption)
         "f2_latch",       "settings_loaded", "first_show",    "bonus_col",     "bonus_row",
         "bonus_under",    "bonus_age",       "mushroom_col",  "mushroom_row",  "mushroom_under",
         "mushroom_age",   "first_level",     "apples_count",  "stones_count",  "slow_game",
-        "training_bonus", "sound_on"};
+        "training_bonus", "sound_on",        "quick_turns",   "waiting_turns", "waiting_turn_1",
+        "waiting_turn_2"};
     const ScriptResult r = run_script("dump vars\n");
     std::set<std::string> seen;
     for (const std::string& line : r.lines) {
