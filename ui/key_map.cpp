@@ -48,6 +48,21 @@ constexpr std::array<XkbKey, 36> xkb_main_keys = {{
     {32, 'O'}, {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'}, {44, 'J'},
     {45, 'K'}, {46, 'L'}, {52, 'Z'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
 }};
+// The punctuation keys of the main keyboard, by their US labels.
+constexpr std::array<XkbKey, 12> xkb_punctuation_keys = {{
+    {20, 0xBD}, // - (VK_OEM_MINUS)
+    {21, 0xBB}, // = (VK_OEM_PLUS)
+    {34, 0xDB}, // [
+    {35, 0xDD}, // ]
+    {47, 0xBA}, // ;
+    {48, 0xDE}, // '
+    {49, 0xC0}, // `
+    {51, 0xDC}, // backslash
+    {59, 0xBC}, // ,
+    {60, 0xBE}, // .
+    {61, 0xBF}, // /
+    {94, 0xE2}, // the extra key beside left Shift (VK_OEM_102)
+}};
 // The keypad's digit keys: the same key whatever Num Lock says.
 constexpr std::array<XkbKey, 10> xkb_keypad_keys = {{
     {90, vk_numpad0 + 0},
@@ -222,6 +237,23 @@ int gameKeyCode(const QKeyEvent& event)
 {
     static const ScanCodes scanCodes = platformScanCodes();
     return gameKeyCode(event.key(), event.modifiers(), event.nativeScanCode(), scanCodes);
+}
+
+int physicalKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, ScanCodes scanCodes)
+{
+    if (scanCodes == ScanCodes::Xkb) {
+        if (const int code = lookup(xkb_main_keys, nativeScanCode); code != 0)
+            return code;
+        if (const int code = lookup(xkb_punctuation_keys, nativeScanCode); code != 0)
+            return code;
+    }
+    return gameKeyCode(qtKey, modifiers, nativeScanCode, scanCodes);
+}
+
+int physicalKeyCode(const QKeyEvent& event)
+{
+    static const ScanCodes scanCodes = platformScanCodes();
+    return physicalKeyCode(event.key(), event.modifiers(), event.nativeScanCode(), scanCodes);
 }
 
 bool altHeld(const QKeyEvent& event)

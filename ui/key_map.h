@@ -28,6 +28,15 @@ ScanCodes platformScanCodes();
 int gameKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, ScanCodes scanCodes);
 int gameKeyCode(const QKeyEvent& event);
 
+// The physical key of a key event, named by the code the key has on the US
+// layout: the same key gives the same code whatever layout is active, so a
+// steering key chosen by its place stays at that place. Besides the codes of
+// gameKeyCode, the punctuation keys of the main keyboard have the Windows
+// codes of their US labels (0xBA..0xE2). Without usable scan codes it is
+// gameKeyCode's answer.
+int physicalKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, ScanCodes scanCodes);
+int physicalKeyCode(const QKeyEvent& event);
+
 // Whether Alt is held, as the key handler wants it.
 bool altHeld(const QKeyEvent& event);
 

@@ -1,5 +1,6 @@
 #include "ui/options_form.h"
 
+#include "ui/keys_form.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
 #include "ui/placement.h"
@@ -18,6 +19,8 @@
 namespace tarvo::ui {
 
 namespace {
+
+const QString quick_turns_key = QStringLiteral("controls/quick_turns");
 
 const QColor navy(0, 0, 128);
 const QColor maroon(128, 0, 0);
@@ -73,7 +76,7 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
       main_(main), fields_(fields), playSound_(std::move(play_sound)), settings_(settingsAt(settingsPath)),
       game_(new QGroupBox(QStringLiteral("New Game Start from"), this)), gameGroup_(new QButtonGroup(this)),
       GroupBox1_(new QGroupBox(QStringLiteral("Training"), this)), ListBox1_(nullptr), ListBox2_(nullptr),
-      ChB_(nullptr), CheckBox1_(nullptr), CheckBox2_(nullptr), Button1_(nullptr)
+      ChB_(nullptr), CheckBox1_(nullptr), CheckBox2_(nullptr), Button1_(nullptr), preferences_(settingsPath)
 {
     setObjectName(QStringLiteral("options_form"));
     setWindowTitle(QStringLiteral("Options"));
@@ -128,8 +131,18 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     Button1_->setObjectName(QStringLiteral("Button1"));
     Button1_->setGeometry(172, 256, 105, 28);
 
+    // The program's own controls, in the room left below Slow Game and
+    // beside the button.
+    QuickTurns_ = checkBox(this, QStringLiteral("Quick turns"), QRect(16, 256, 120, 17), false);
+    QuickTurns_->setObjectName(QStringLiteral("QuickTurns"));
+    setTextColour(QuickTurns_, Qt::black);
+    Keys_ = new QPushButton(QStringLiteral("Keys..."), this);
+    Keys_->setObjectName(QStringLiteral("Keys"));
+    Keys_->setGeometry(320, 256, 105, 28);
+    Keys_->setAutoDefault(false);
+
     // Tab order: the level group, the training group (its two lists and the
-    // bonus switch), Slow Game, the button, Sound.
+    // bonus switch), Slow Game, Quick turns, Keys..., the button, Sound.
     QWidget* previous = nullptr;
     for (QRadioButton* level : levels_) {
         if (previous != nullptr) {
@@ -137,8 +150,8 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
         }
         previous = level;
     }
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{ListBox1_, ListBox2_, ChB_, CheckBox1_, Button1_, CheckBox2_}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{ListBox1_, ListBox2_, ChB_, CheckBox1_, QuickTurns_,
+                                                         Keys_, Button1_, CheckBox2_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -148,6 +161,9 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     fields_ = tarvo::Options{};
     model_ = tarvo::OptionsModel{};
     showModel();
+    fields_.quick_turns = preferences_.boolValue(quick_turns_key, false) ? 1 : 0;
+    QuickTurns_->setChecked(fields_.quick_turns == 1);
+    steeringKeys_.load(preferences_);
 
     connect(gameGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -160,6 +176,8 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     connect(ChB_, &QCheckBox::toggled, this, &Toptions_form::ChBClick);
     connect(CheckBox2_, &QCheckBox::toggled, this, &Toptions_form::CheckBox2Click);
     connect(Button1_, &QPushButton::clicked, this, &Toptions_form::Button1Click);
+    connect(QuickTurns_, &QCheckBox::toggled, this, &Toptions_form::QuickTurnsClick);
+    connect(Keys_, &QPushButton::clicked, this, &Toptions_form::KeysClick);
     connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
 }
 
@@ -248,6 +266,22 @@ void Toptions_form::Button1Click()
 {
     playSound_(tarvo::snd_button);
     done(1);
+}
+
+void Toptions_form::QuickTurnsClick(bool checked)
+{
+    fields_.quick_turns = checked ? 1 : 0;
+    preferences_.setValue(quick_turns_key, checked);
+    playSound_(tarvo::snd_menu);
+}
+
+void Toptions_form::KeysClick()
+{
+    playSound_(tarvo::snd_menu);
+    if (keysForm_ == nullptr) {
+        keysForm_ = new TKeysForm(this, steeringKeys_, preferences_, playSound_);
+    }
+    keysForm_->showModal();
 }
 
 void Toptions_form::showEvent(QShowEvent* event)

@@ -4,7 +4,9 @@
 #include "store/options_model.h"
 #include "store/settings.h"
 #include "ui/modal_window.h"
+#include "ui/preferences.h"
 #include "ui/sound_event.h"
+#include "ui/steering_keys.h"
 
 #include <array>
 #include <string>
@@ -14,16 +16,19 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 namespace tarvo::ui {
 
 class OkButton;
+class TKeysForm;
 
 // The options window: start level, the training board's stones and apples,
 // bonus squares in training, slow game and sound. It writes the option
 // fields as the player changes its controls and saves the settings file each
-// time it is hidden.
+// time it is hidden. Below them, the program's own controls: quick turns and
+// the keys window, kept in tarvo2.conf as soon as they change.
 class Toptions_form : public ModalWindow {
     Q_OBJECT
 public:
@@ -38,6 +43,9 @@ public:
     // shows it modally.
     void showModal();
 
+    // The player's extra steering keys, for the main window's key mapping.
+    const SteeringKeys& steeringKeys() const { return steeringKeys_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -50,6 +58,8 @@ private:
     void ChBClick(bool checked);
     void CheckBox2Click(bool checked);
     void Button1Click();
+    void QuickTurnsClick(bool checked);
+    void KeysClick();
     void save_settings();
     // Shows the model's selections and check states in the controls without
     // raising their change handlers.
@@ -73,6 +83,12 @@ private:
     QCheckBox* CheckBox1_;
     QCheckBox* CheckBox2_;
     OkButton* Button1_;
+
+    Preferences preferences_;
+    SteeringKeys steeringKeys_;
+    QCheckBox* QuickTurns_ = nullptr;
+    QPushButton* Keys_ = nullptr;
+    TKeysForm* keysForm_ = nullptr;
 };
 
 } // namespace tarvo::ui

@@ -12,6 +12,7 @@
 #include "ui/status_panel.h"
 #include "ui/textform.h"
 #include "ui/textform2.h"
+#include "ui/tick_log.h"
 #include "ui/top_ten.h"
 
 #include <QFile>
@@ -59,6 +60,8 @@ TForm1::TForm1(QSize screenSize)
       timer1_(600,
               [this] {
                   tarvo::Timer1Timer(game_);
+                  if (tickLog_ != nullptr)
+                      tickLog_->tick(game_.snake_dir);
                   emit movementTick();
               }),
       timer2_(1000, [this] { tarvo::Timer2Timer(game_); })
@@ -69,6 +72,7 @@ TForm1::TForm1(QSize screenSize)
     setFocusPolicy(Qt::StrongFocus);
     game_.hooks = this;
     ratio_ = screenRatio();
+    tickLog_ = TickLog::fromEnvironment();
 
     game_.rng.seed(static_cast<std::uint64_t>(std::time(nullptr)));
 
@@ -172,11 +176,24 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 {
     ensureSecondaryWindows();
     const bool alt = altHeld(*event);
-    tarvo::FormKeyDown(game_, gameKeyCode(*event), alt);
+    const int code = gameKeyCodeWithExtras(*event);
+    if (tickLog_ != nullptr)
+        logKey(code);
+    tarvo::FormKeyDown(game_, code, alt);
     // Window managers close the window on Alt+F4 themselves; without one,
     // the window does it.
     if (alt && event->key() == Qt::Key_F4)
         close();
+}
+
+int TForm1::gameKeyCodeWithExtras(const QKeyEvent& event) const
+{
+    // The player's extra keys go by their place on the keyboard.
+    if (optionsForm_ != nullptr) {
+        if (const int code = optionsForm_->steeringKeys().gameKey(physicalKeyCode(event)); code != 0)
+            return code;
+    }
+    return gameKeyCode(event);
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
@@ -340,7 +357,21 @@ void TForm1::set_paused(int p)
 
 void TForm1::timer1_interval(int ms)
 {
+    if (tickLog_ != nullptr && tickLog_->interval() > 0)
+        ms = tickLog_->interval();
     timer1_.setInterval(ms);
+}
+
+void TForm1::logKey(int code)
+{
+    const std::pair<int, int> directions[] = {
+        {tarvo::key::up, 0},   {tarvo::key::keypad8, 0}, {tarvo::key::right, 1}, {tarvo::key::keypad6, 1},
+        {tarvo::key::down, 2}, {tarvo::key::keypad2, 2}, {tarvo::key::left, 3},  {tarvo::key::keypad4, 3},
+    };
+    for (const auto& [key, direction] : directions) {
+        if (key == code)
+            tickLog_->key(direction, game_.waiting_turns);
+    }
 }
 
 } // namespace tarvo::ui

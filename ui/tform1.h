@@ -22,6 +22,7 @@ class Toptions_form;
 class Ttextform;
 class Ttextform2;
 class Ttop_ten;
+class TickLog;
 
 // The program's apple icon for its windows, 16 to 64 pixels (launchers take
 // the larger sizes from the installed icon theme).
@@ -107,6 +108,10 @@ private:
     void timer1_interval(int ms) override;
 
     void ensureSecondaryWindows();
+    // The core's key code of a key event, the player's extra keys included.
+    int gameKeyCodeWithExtras(const QKeyEvent& event) const;
+    // The tick-timing benchmark's record of a direction key.
+    void logKey(int code);
     Picture* addMenuPicture(const char* control, const char* picture, QPoint at);
     // The two pressed looks: an exchange with the twin's picture, and a
     // pressed picture held while a window is open.
@@ -139,6 +144,7 @@ private:
     bool windowsWanted_ = false;
     int pressedMode_ = 0;
     bool painted_ = false;
+    std::unique_ptr<TickLog> tickLog_; // only for the tick-timing benchmark
 
     // The secondary windows, children of this one.
 

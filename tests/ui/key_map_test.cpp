@@ -84,6 +84,48 @@ private slots:
         QCOMPARE(gameKeyCode(qtKey, modifiers, scan, scanCodes), code);
     }
 
+    // The physical key: the same code for the same place whatever the
+    // layout says; without scan codes, what the layout says.
+    void mapsPhysicalKeys_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<quint32>("scan");
+        QTest::addColumn<ScanCodes>("scanCodes");
+        QTest::addColumn<int>("code");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        const auto x = ScanCodes::Xkb;
+        const auto n = ScanCodes::None;
+
+        QTest::newRow("W on US") << int(Qt::Key_W) << none << 25u << x << int('W');
+        QTest::newRow("W place on AZERTY") << int(Qt::Key_Z) << none << 25u << x << int('W');
+        QTest::newRow("A place on AZERTY") << int(Qt::Key_Q) << none << 38u << x << int('A');
+        QTest::newRow("W place on Russian") << 0x0446 << none << 25u << x << int('W');
+        QTest::newRow("S place on Dvorak") << int(Qt::Key_O) << none << 39u << x << int('S');
+        QTest::newRow("W without scan codes") << int(Qt::Key_Z) << none << 0u << n << int('Z');
+        QTest::newRow("comma") << int(Qt::Key_Comma) << none << 59u << x << 0xBC;
+        QTest::newRow("semicolon place on AZERTY") << int(Qt::Key_M) << none << 47u << x << 0xBA;
+        QTest::newRow("key beside left shift") << int(Qt::Key_Less) << none << 94u << x << 0xE2;
+        QTest::newRow("comma without scan codes") << int(Qt::Key_Comma) << none << 0u << n << 0;
+        QTest::newRow("keypad 5, num lock off") << int(Qt::Key_Clear) << keypad << 84u << x << 0x65;
+        QTest::newRow("keypad 8") << int(Qt::Key_8) << keypad << 80u << x << key::keypad8;
+        QTest::newRow("arrow up") << int(Qt::Key_Up) << none << 111u << x << key::up;
+        QTest::newRow("F7") << int(Qt::Key_F7) << none << 73u << x << 0x76;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << 9u << x << key::escape;
+        QTest::newRow("digit 7") << int(Qt::Key_7) << none << 16u << x << int('7');
+    }
+
+    void mapsPhysicalKeys()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(quint32, scan);
+        QFETCH(ScanCodes, scanCodes);
+        QFETCH(int, code);
+        QCOMPARE(tarvo::ui::physicalKeyCode(qtKey, modifiers, scan, scanCodes), code);
+    }
+
     void readsTheEventAndAlt()
     {
         const QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -57,6 +58,7 @@ private slots:
         QVERIFY(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("tv22.ini"));
         QFile::remove(path_);
+        QFile::remove(dir_.filePath(QStringLiteral("tarvo2.conf")));
         main_ = std::make_unique<QWidget>();
         showMainWindow(*main_);
         sounds_ = {};
@@ -324,6 +326,76 @@ private slots:
         });
         form_->showModal();
         QCOMPARE(placed, expected);
+    }
+
+    // The program's own controls sit in the room below Slow Game and beside
+    // the button, clear of every control of the window.
+    void quickTurnsAndKeysSitBelowTheOptions()
+    {
+        auto* quick = part<QCheckBox>(form_.get(), "QuickTurns");
+        auto* keys = part<QPushButton>(form_.get(), "Keys");
+        QCOMPARE(quick->text(), QStringLiteral("Quick turns"));
+        QCOMPARE(quick->geometry(), QRect(16, 256, 120, 17));
+        QVERIFY(!quick->isChecked());
+        QCOMPARE(fields_.quick_turns, 0);
+        QCOMPARE(keys->text(), QStringLiteral("Keys..."));
+        QCOMPARE(keys->geometry(), QRect(320, 256, 105, 28));
+        for (QWidget* added : {static_cast<QWidget*>(quick), static_cast<QWidget*>(keys)}) {
+            QVERIFY(form_->rect().contains(added->geometry()));
+            for (const char* other : {"game", "GroupBox1", "CheckBox1", "CheckBox2", "Button1"})
+                QVERIFY2(!added->geometry().intersects(part<QWidget>(form_.get(), other)->geometry()), other);
+        }
+    }
+
+    // Tab runs through the old controls in their old order, with Quick turns
+    // and Keys... after Slow Game.
+    void tabReachesQuickTurnsAndKeysAfterSlowGame()
+    {
+        QStringList visited;
+        whenModalShown([&](QWidget* window) {
+            for (int i = 0; i < 10; ++i) {
+                visited << window->focusWidget()->objectName();
+                pressKey(window, Qt::Key_Tab);
+            }
+            window->close();
+        });
+        form_->showModal();
+        QCOMPARE(visited, (QStringList{"Button1", "CheckBox2", "Level1", "ListBox1", "ListBox2", "ChB",
+                                       "CheckBox1", "QuickTurns", "Keys", "Button1"}));
+    }
+
+    // Quick turns set the field at once and are kept in tarvo2.conf, never in
+    // tv22.ini; the next run starts with them.
+    void quickTurnsLiveInTheProgramsOwnFile()
+    {
+        form_->load_settings();
+        const QByteArray settings = readFile(path_);
+        QCOMPARE(settings.size(), 45);
+        whenModalShown([&](QWidget* window) {
+            QTest::mouseClick(part<QCheckBox>(window, "QuickTurns"), Qt::LeftButton);
+            QCOMPARE(fields_.quick_turns, 1);
+            QTest::mouseClick(part<OkButton>(window, "Button1"), Qt::LeftButton);
+        });
+        form_->showModal();
+        QCOMPARE(sounds_.events, (std::vector<int>{tarvo::snd_menu, tarvo::snd_button}));
+        QCOMPARE(readFile(path_), settings);
+        QVERIFY(readFile(dir_.filePath(QStringLiteral("tarvo2.conf"))).contains("quick_turns=true"));
+        form_.reset();
+
+        tarvo::Options nextRun;
+        auto next = makeForm(nextRun);
+        QCOMPARE(nextRun.quick_turns, 1);
+        QVERIFY(part<QCheckBox>(next.get(), "QuickTurns")->isChecked());
+    }
+
+    void aDamagedQuickTurnsEntryIsOff()
+    {
+        writeFile(dir_.filePath(QStringLiteral("tarvo2.conf")), "[controls]\nquick_turns=maybe\n");
+        tarvo::Options fields;
+        fields.quick_turns = 1;
+        auto form = makeForm(fields);
+        QCOMPARE(fields.quick_turns, 0);
+        QVERIFY(!part<QCheckBox>(form.get(), "QuickTurns")->isChecked());
     }
 
 private:

@@ -1,0 +1,344 @@
+#include "game/control.h"
+#include "game/keys.h"
+#include "secondary_window_driver.h"
+#include "ui/keys_form.h"
+#include "ui/ok_button.h"
+#include "ui/options_form.h"
+#include "ui/preferences.h"
+#include "ui/steering_keys.h"
+#include "ui/tform1.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tarvo::ui;
+using namespace tarvo::ui::testing;
+namespace key = tarvo::key;
+
+Q_DECLARE_METATYPE(SteeringCommand)
+
+// The player's extra keys: which keys a command may take and why others are
+// refused, how they are stored in tarvo2.conf, the keys window that chooses
+// them, and the main window steering with them.
+class KeysFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        settings_ = dir_->filePath(QStringLiteral("tv22.ini")).toStdString();
+        sounds_ = {};
+    }
+
+    void cleanup() { dir_.reset(); }
+
+    // physical and layout: the key's codes by its place and by the layout.
+    void choosing_data()
+    {
+        QTest::addColumn<SteeringCommand>("command");
+        QTest::addColumn<int>("physical");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("refusal"); // empty: chosen
+
+        const auto up = SteeringCommand::up;
+        const auto pause = SteeringCommand::pause;
+        QTest::newRow("a letter") << up << int('W') << int('W') << QString();
+        QTest::newRow("a digit without a command") << up << int('8') << int('8') << QString();
+        QTest::newRow("keypad 5") << SteeringCommand::down << 0x65 << 0x65 << QString();
+        QTest::newRow("a function key without a command") << pause << 0x76 << 0x76 << QString();
+        QTest::newRow("punctuation") << SteeringCommand::left << 0xBC << 0 << QString();
+        QTest::newRow("the W place under AZERTY") << up << int('W') << int('Z') << QString();
+        QTest::newRow("F1") << up << key::f1 << key::f1 << "F1 cannot be chosen: F1 and 1 start a new game.";
+        QTest::newRow("digit 3") << up << key::digit3 << key::digit3
+                                 << "3 cannot be chosen: F3 and 3 open the options.";
+        QTest::newRow("F6") << up << key::f6 << key::f6 << "F6 cannot be chosen: F6, 6 and Esc ask to quit.";
+        QTest::newRow("Esc") << up << key::escape << key::escape
+                             << "That key cannot be chosen: F6, 6 and Esc ask to quit.";
+        QTest::newRow("P") << up << key::letter_p << key::letter_p
+                           << "P cannot be chosen: P and Pause pause the game.";
+        QTest::newRow("Pause for pause")
+            << pause << key::pause << key::pause << "That key cannot be chosen: P and Pause pause the game.";
+        QTest::newRow("Space") << up << key::space << key::space
+                               << "That key cannot be chosen: Enter and Space start a new game after a "
+                                  "finished one.";
+        QTest::newRow("Enter") << pause << key::enter << key::enter
+                               << "That key cannot be chosen: Enter and Space start a new game after a "
+                                  "finished one.";
+        QTest::newRow("another direction's arrow")
+            << up << key::left << key::left
+            << "That key cannot be chosen: the Left arrow and keypad 4 steer left.";
+        QTest::newRow("its own arrow")
+            << up << key::up << key::up << "That key cannot be chosen: the Up arrow and keypad 8 steer up.";
+        QTest::newRow("keypad 2") << SteeringCommand::right << key::keypad2 << key::keypad2
+                                  << "KP2 cannot be chosen: the Down arrow and keypad 2 steer down.";
+        QTest::newRow("a place whose layout letter is P")
+            << up << int('R') << key::letter_p << "R cannot be chosen: P and Pause pause the game.";
+        QTest::newRow("the extra key of another command")
+            << pause << int('Q') << int('Q') << "Q cannot be chosen: it is already the key for Left.";
+        QTest::newRow("a key with no name") << up << 0x10 << 0x10 << "That key cannot be chosen.";
+        QTest::newRow("an unknown key") << up << 0 << 0 << "That key cannot be chosen.";
+    }
+
+    // Left already has Q; a refused key leaves the old key (or none) in place.
+    void choosing()
+    {
+        QFETCH(SteeringCommand, command);
+        QFETCH(int, physical);
+        QFETCH(int, layout);
+        QFETCH(QString, refusal);
+        SteeringKeys keys;
+        QCOMPARE(keys.choose(SteeringCommand::left, 'Q', 'Q'), QString());
+        const int before = keys.key(command);
+
+        QCOMPARE(keys.choose(command, physical, layout), refusal);
+        QCOMPARE(keys.key(command), refusal.isEmpty() ? physical : before);
+    }
+
+    void extraKeysGiveTheirCommandsCode()
+    {
+        SteeringKeys keys;
+        keys.useWasd();
+        QCOMPARE(keys.choose(SteeringCommand::pause, 'O', 'O'), QString());
+        QCOMPARE(keys.gameKey('W'), key::up);
+        QCOMPARE(keys.gameKey('D'), key::right);
+        QCOMPARE(keys.gameKey('S'), key::down);
+        QCOMPARE(keys.gameKey('A'), key::left);
+        QCOMPARE(keys.gameKey('O'), key::letter_p);
+        QCOMPARE(keys.gameKey('E'), 0);
+        QCOMPARE(keys.gameKey(0), 0);
+        keys.clearAll();
+        QCOMPARE(keys.gameKey('W'), 0);
+    }
+
+    // WASD takes the pause key's letter away from it rather than give one
+    // key two commands.
+    void wasdTakesItsLettersFromPause()
+    {
+        SteeringKeys keys;
+        QCOMPARE(keys.choose(SteeringCommand::pause, 'S', 'S'), QString());
+        keys.useWasd();
+        QCOMPARE(keys.key(SteeringCommand::down), int('S'));
+        QCOMPARE(keys.key(SteeringCommand::pause), 0);
+    }
+
+    void keysSurviveARestart()
+    {
+        {
+            Preferences preferences(settings_);
+            SteeringKeys keys;
+            keys.useWasd();
+            QCOMPARE(keys.choose(SteeringCommand::pause, 0x65, 0x65), QString());
+            keys.save(preferences);
+        }
+        Preferences nextRun(settings_);
+        SteeringKeys loaded;
+        loaded.load(nextRun);
+        QCOMPARE(loaded.key(SteeringCommand::up), int('W'));
+        QCOMPARE(loaded.key(SteeringCommand::left), int('A'));
+        QCOMPARE(loaded.key(SteeringCommand::pause), 0x65);
+        QCOMPARE(nextRun.stringValue(QStringLiteral("controls/pause")), QStringLiteral("KP5"));
+    }
+
+    // Each row: the stored text of controls/up and controls/right, and the
+    // keys they load as.
+    void damagedEntriesAreNone_data()
+    {
+        QTest::addColumn<QByteArray>("up");
+        QTest::addColumn<QByteArray>("right");
+        QTest::addColumn<int>("upKey");
+        QTest::addColumn<int>("rightKey");
+        QTest::newRow("both fine") << QByteArray("W") << QByteArray("D") << int('W') << int('D');
+        QTest::newRow("unknown name") << QByteArray("Wubble") << QByteArray("D") << 0 << int('D');
+        QTest::newRow("a key with a command") << QByteArray("F1") << QByteArray("P") << 0 << 0;
+        QTest::newRow("the same key twice") << QByteArray("W") << QByteArray("W") << int('W') << 0;
+        QTest::newRow("empty") << QByteArray("") << QByteArray(" D ") << 0 << int('D');
+        QTest::newRow("binary junk") << QByteArray("\\x01\\xff") << QByteArray("KP9") << 0 << 0x69;
+    }
+
+    void damagedEntriesAreNone()
+    {
+        QFETCH(QByteArray, up);
+        QFETCH(QByteArray, right);
+        QFETCH(int, upKey);
+        QFETCH(int, rightKey);
+        QFile conf(Preferences::pathBeside(settings_));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[controls]\nup=" + up + "\nright=" + right + "\n");
+        conf.close();
+        Preferences preferences(settings_);
+        SteeringKeys keys;
+        keys.load(preferences);
+        QCOMPARE(keys.key(SteeringCommand::up), upKey);
+        QCOMPARE(keys.key(SteeringCommand::right), rightKey);
+    }
+
+    // Clicking a row and pressing a key chooses it, shows it, stores it and
+    // answers with the menu sound.
+    void clickingARowAndPressingAKeyChoosesIt()
+    {
+        Preferences preferences(settings_);
+        SteeringKeys keys;
+        QWidget main;
+        showMainWindow(main);
+        TKeysForm form(&main, keys, preferences, sounds_.player());
+        QString shown;
+        whenModalShown([&](QWidget* window) {
+            auto* right = part<QPushButton>(window, "rightKey");
+            QCOMPARE(right->text(), QStringLiteral("none"));
+            QTest::mouseClick(right, Qt::LeftButton);
+            QCOMPARE(right->text(), QStringLiteral("Press a key"));
+            pressKey(window, Qt::Key_L);
+            shown = right->text();
+            window->close();
+        });
+        form.showModal();
+        QCOMPARE(shown, QStringLiteral("L"));
+        QCOMPARE(keys.key(SteeringCommand::right), int('L'));
+        QCOMPARE(Preferences(settings_).stringValue(QStringLiteral("controls/right")), QStringLiteral("L"));
+        QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_menu});
+    }
+
+    // A key with a command is refused in the window, with the reason, and
+    // the old key stays; Tab and Escape are caught as keys too.
+    void aKeyWithACommandIsRefusedInTheWindow_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("F2") << int(Qt::Key_F2) << "F2 cannot be chosen: F2 and 2 start a training game.";
+        QTest::newRow("Escape") << int(Qt::Key_Escape)
+                                << "That key cannot be chosen: F6, 6 and Esc ask to quit.";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "That key cannot be chosen.";
+        QTest::newRow("Right arrow")
+            << int(Qt::Key_Right) << "That key cannot be chosen: the Right arrow and keypad 6 steer right.";
+    }
+
+    void aKeyWithACommandIsRefusedInTheWindow()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(QString, reason);
+        Preferences preferences(settings_);
+        SteeringKeys keys;
+        QCOMPARE(keys.choose(SteeringCommand::up, 'I', 'I'), QString());
+        QWidget main;
+        showMainWindow(main);
+        TKeysForm form(&main, keys, preferences, sounds_.player());
+        QString notice;
+        QString shown;
+        bool open = false;
+        whenModalShown([&](QWidget* window) {
+            auto* up = part<QPushButton>(window, "upKey");
+            QTest::mouseClick(up, Qt::LeftButton);
+            pressKey(window, qtKey);
+            notice = part<QLabel>(window, "notice")->text();
+            shown = up->text();
+            open = window->isVisible();
+            window->close();
+        });
+        form.showModal();
+        QVERIFY(open);
+        QCOMPARE(notice, reason + QStringLiteral(" The key stays as it was."));
+        QCOMPARE(shown, QStringLiteral("I"));
+        QCOMPARE(keys.key(SteeringCommand::up), int('I'));
+        QVERIFY(sounds_.events.empty());
+    }
+
+    void wasdAndNoneAreOneClick()
+    {
+        Preferences preferences(settings_);
+        SteeringKeys keys;
+        QWidget main;
+        showMainWindow(main);
+        TKeysForm form(&main, keys, preferences, sounds_.player());
+        QStringList afterWasd;
+        QStringList afterNone;
+        whenModalShown([&](QWidget* window) {
+            const char* rows[] = {"upKey", "rightKey", "downKey", "leftKey", "pauseKey"};
+            QTest::mouseClick(part<QPushButton>(window, "wasd"), Qt::LeftButton);
+            for (const char* row : rows)
+                afterWasd << part<QPushButton>(window, row)->text();
+            QTest::mouseClick(part<QPushButton>(window, "noExtraKeys"), Qt::LeftButton);
+            for (const char* row : rows)
+                afterNone << part<QPushButton>(window, row)->text();
+            window->close();
+        });
+        form.showModal();
+        QCOMPARE(afterWasd, (QStringList{"W", "D", "S", "A", "none"}));
+        QCOMPARE(afterNone, (QStringList{"none", "none", "none", "none", "none"}));
+        QCOMPARE(Preferences(settings_).stringValue(QStringLiteral("controls/up")), QString());
+    }
+
+    // The options window's Keys... button opens the keys window, whose
+    // choices the next run's options window loads.
+    void theOptionsWindowOpensTheKeysAndTheNextRunKeepsThem()
+    {
+        QWidget main;
+        showMainWindow(main);
+        tarvo::Options fields;
+        {
+            Toptions_form options(&main, fields, sounds_.player(), settings_);
+            bool keysOpened = false;
+            whenModalShown([&](QWidget* window) {
+                whenModalShown([&](QWidget* keys) {
+                    keysOpened = keys->objectName() == QLatin1String("keys_form");
+                    QTest::mouseClick(part<QPushButton>(keys, "wasd"), Qt::LeftButton);
+                    QTest::mouseClick(part<OkButton>(keys, "Button1"), Qt::LeftButton);
+                });
+                QTest::mouseClick(part<QPushButton>(window, "Keys"), Qt::LeftButton);
+                window->close();
+            });
+            options.showModal();
+            QVERIFY(keysOpened);
+        }
+        Toptions_form nextRun(&main, fields, sounds_.player(), settings_);
+        QCOMPARE(nextRun.steeringKeys().key(SteeringCommand::up), int('W'));
+        QCOMPARE(nextRun.steeringKeys().key(SteeringCommand::left), int('A'));
+    }
+
+    // In the main window the chosen keys steer and pause; without them the
+    // same letters do nothing but resume.
+    void theMainWindowSteersWithTheChosenKeys()
+    {
+        {
+            Preferences preferences(settings_);
+            SteeringKeys keys;
+            keys.useWasd();
+            QCOMPARE(keys.choose(SteeringCommand::pause, 'O', 'O'), QString());
+            keys.save(preferences);
+        }
+        TForm1 form(QSize(1024, 768));
+        GameFiles files;
+        files.settings = settings_;
+        files.scores = dir_->filePath(QStringLiteral("Tarvo.ten")).toStdString();
+        form.createSecondaryWindows(files);
+        tarvo::Game& g = form.game();
+        tarvo::trainingClick(g);
+
+        QTest::keyClick(&form, Qt::Key_D);
+        QCOMPARE(g.next_dir, 1);
+        QVERIFY(form.timer1().isEnabled());
+        QTest::keyClick(&form, Qt::Key_A);
+        QCOMPARE(g.next_dir, 3);
+        QTest::keyClick(&form, Qt::Key_O);
+        QVERIFY(!form.timer1().isEnabled());
+        QTest::keyClick(&form, Qt::Key_W);
+        QCOMPARE(g.next_dir, 0);
+        QVERIFY(form.timer1().isEnabled());
+        // A letter that is no extra key steers nothing.
+        QTest::keyClick(&form, Qt::Key_E);
+        QCOMPARE(g.next_dir, 0);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::string settings_;
+    SoundLog sounds_;
+};
+
+QTEST_MAIN(KeysFormTest)
+#include "keys_form_test.moc"

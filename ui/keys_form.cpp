@@ -1,0 +1,196 @@
+#include "ui/keys_form.h"
+
+#include "game/state.h"
+#include "ui/key_map.h"
+#include "ui/look.h"
+#include "ui/ok_button.h"
+#include "ui/placement.h"
+#include "ui/preferences.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace tarvo::ui {
+
+namespace {
+
+const QColor maroon(128, 0, 0);
+const QColor navy(0, 0, 128);
+
+constexpr int row_top = 40;
+constexpr int row_height = 30;
+
+struct Row {
+    const char* command;
+    const char* fixed;
+    const char* object;
+    const char* does;
+};
+
+constexpr Row rows[steering_commands] = {
+    {"Up", "Up arrow, keypad 8", "upKey", "steers up"},
+    {"Right", "Right arrow, keypad 6", "rightKey", "steers right"},
+    {"Down", "Down arrow, keypad 2", "downKey", "steers down"},
+    {"Left", "Left arrow, keypad 4", "leftKey", "steers left"},
+    {"Pause", "P, Pause", "pauseKey", "pauses"},
+};
+
+const QString idle_notice = QStringLiteral("Click a key button, then press the key. Keys count by their "
+                                           "place on the keyboard.");
+
+QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& place, const char* object)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(object));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+bool KeyCatcher::event(QEvent* event)
+{
+    if (catching_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            emit keyCaught(physicalKeyCode(*key), gameKeyCode(*key));
+        }
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferences, PlaySound play_sound)
+    : ModalWindow(parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      keys_(keys), preferences_(preferences), playSound_(std::move(play_sound))
+{
+    setObjectName(QStringLiteral("keys_form"));
+    setWindowTitle(QStringLiteral("Keys"));
+    applyWindowLook(this);
+    setFixedSize(400, 318);
+    setFont(comicFont(15));
+
+    addLabel(this, QStringLiteral("Command"), font(), navy, 16, 10);
+    addLabel(this, QStringLiteral("Fixed keys"), font(), navy, 96, 10);
+    addLabel(this, QStringLiteral("Your key"), font(), navy, 272, 10);
+    for (int i = 0; i < steering_commands; ++i) {
+        const Row& row = rows[i];
+        const int top = row_top + i * row_height;
+        addLabel(this, QLatin1String(row.command), font(), maroon, 16, top + 3);
+        addLabel(this, QLatin1String(row.fixed), comicFont(13, false), Qt::black, 96, top + 5);
+        auto* catcher = new KeyCatcher(this);
+        catcher->setObjectName(QLatin1String(row.object));
+        catcher->setGeometry(272, top, 112, 26);
+        catcher->setAutoDefault(false);
+        connect(catcher, &QPushButton::clicked, this, [this, i] { startCatching(i); });
+        connect(catcher, &KeyCatcher::keyCaught, this,
+                [this, i](int physical, int layout) { keyCaught(i, physical, layout); });
+        catchers_[static_cast<std::size_t>(i)] = catcher;
+    }
+
+    const int buttons_top = row_top + steering_commands * row_height + 4;
+    wasd_ = pushButton(this, QStringLiteral("WASD"), QRect(96, buttons_top, 80, 26), "wasd");
+    none_ =
+        pushButton(this, QStringLiteral("No extra keys"), QRect(184, buttons_top, 140, 26), "noExtraKeys");
+    connect(wasd_, &QPushButton::clicked, this, &TKeysForm::useWasd);
+    connect(none_, &QPushButton::clicked, this, &TKeysForm::clearAll);
+
+    notice_ = new QLabel(idle_notice, this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setFont(comicFont(13, false));
+    notice_->setWordWrap(true);
+    notice_->setGeometry(16, buttons_top + 34, 368, 40);
+    QPalette palette = notice_->palette();
+    palette.setColor(QPalette::WindowText, maroon);
+    notice_->setPalette(palette);
+
+    ok_ = new OkButton(this);
+    ok_->setObjectName(QStringLiteral("Button1"));
+    ok_->setGeometry(147, 280, 105, 28);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        playSound_(tarvo::snd_button);
+        done(1);
+    });
+    connect(ok_, &OkButton::escapePressed, this, [this] { done(1); });
+
+    showKeys();
+}
+
+void TKeysForm::showModal()
+{
+    if (parentWidget() != nullptr)
+        centre_over_main(parentWidget(), this);
+    stopCatching();
+    notice_->setText(idle_notice);
+    ok_->setFocus();
+    exec();
+}
+
+void TKeysForm::startCatching(int row)
+{
+    stopCatching();
+    KeyCatcher* catcher = catchers_[static_cast<std::size_t>(row)];
+    catcher->setCatching(true);
+    catcher->setText(QStringLiteral("Press a key"));
+    catcher->setFocus();
+    notice_->setText(QStringLiteral("Press the key for %1.").arg(QLatin1String(rows[row].command)));
+}
+
+void TKeysForm::keyCaught(int row, int physical, int layout)
+{
+    const auto command = static_cast<SteeringCommand>(row);
+    const QString why = keys_.choose(command, physical, layout);
+    stopCatching();
+    if (!why.isEmpty()) {
+        notice_->setText(why + QStringLiteral(" The key stays as it was."));
+        return;
+    }
+    notice_->setText(QStringLiteral("%1 now %2.").arg(extraKeyName(physical), QLatin1String(rows[row].does)));
+    keysChanged();
+}
+
+void TKeysForm::useWasd()
+{
+    stopCatching();
+    keys_.useWasd();
+    notice_->setText(QStringLiteral("W, A, S and D steer."));
+    keysChanged();
+}
+
+void TKeysForm::clearAll()
+{
+    stopCatching();
+    keys_.clearAll();
+    notice_->setText(QStringLiteral("Only the fixed keys steer and pause."));
+    keysChanged();
+}
+
+void TKeysForm::keysChanged()
+{
+    keys_.save(preferences_);
+    showKeys();
+    playSound_(tarvo::snd_menu);
+}
+
+void TKeysForm::stopCatching()
+{
+    for (KeyCatcher* catcher : catchers_)
+        catcher->setCatching(false);
+    showKeys();
+}
+
+void TKeysForm::showKeys()
+{
+    for (int i = 0; i < steering_commands; ++i) {
+        KeyCatcher* catcher = catchers_[static_cast<std::size_t>(i)];
+        if (catcher->catching())
+            continue;
+        const QString name = extraKeyName(keys_.key(static_cast<SteeringCommand>(i)));
+        catcher->setText(name.isEmpty() ? QStringLiteral("none") : name);
+    }
+}
+
+} // namespace tarvo::ui

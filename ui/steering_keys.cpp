@@ -1,0 +1,160 @@
+#include "ui/steering_keys.h"
+
+#include "game/keys.h"
+#include "ui/preferences.h"
+
+#include <initializer_list>
+
+namespace tarvo::ui {
+
+namespace {
+
+struct NamedKey {
+    int code;
+    const char* name;
+};
+
+// Keys with no command of their own beside the letters, the digits, the
+// keypad's digits and the function keys, by their Windows codes.
+constexpr NamedKey other_keys[] = {
+    {0x08, "Backspace"},   {0x0C, "Clear"},     {0x21, "PageUp"},       {0x22, "PageDown"},   {0x23, "End"},
+    {0x24, "Home"},        {0x2D, "Insert"},    {0x2E, "Delete"},       {0x6A, "KP*"},        {0x6B, "KP+"},
+    {0x6D, "KP-"},         {0x6E, "KP."},       {0x6F, "KP/"},          {0xBA, "Semicolon"},  {0xBB, "Equal"},
+    {0xBC, "Comma"},       {0xBD, "Minus"},     {0xBE, "Period"},       {0xBF, "Slash"},      {0xC0, "Grave"},
+    {0xDB, "LeftBracket"}, {0xDC, "Backslash"}, {0xDD, "RightBracket"}, {0xDE, "Apostrophe"}, {0xE2, "Less"},
+};
+
+constexpr int keypad0 = 0x60;
+constexpr int function_keys = 24;
+
+// The keys that already have a command, and what it is.
+struct Command {
+    std::initializer_list<int> keys;
+    const char* what;
+};
+
+const Command commands[] = {
+    {{key::f1, key::digit1}, "F1 and 1 start a new game"},
+    {{key::f2, key::digit2}, "F2 and 2 start a training game"},
+    {{key::f3, key::digit3}, "F3 and 3 open the options"},
+    {{key::f4, key::digit4}, "F4 and 4 show the top ten"},
+    {{key::f5, key::digit5}, "F5 and 5 show the help"},
+    {{key::f6, key::digit6, key::escape}, "F6, 6 and Esc ask to quit"},
+    {{key::letter_p, key::pause}, "P and Pause pause the game"},
+    {{key::enter, key::space}, "Enter and Space start a new game after a finished one"},
+    {{key::up, key::keypad8}, "the Up arrow and keypad 8 steer up"},
+    {{key::right, key::keypad6}, "the Right arrow and keypad 6 steer right"},
+    {{key::down, key::keypad2}, "the Down arrow and keypad 2 steer down"},
+    {{key::left, key::keypad4}, "the Left arrow and keypad 4 steer left"},
+};
+
+const char* commandOf(int code)
+{
+    for (const Command& command : commands) {
+        for (const int k : command.keys) {
+            if (k == code)
+                return command.what;
+        }
+    }
+    return nullptr;
+}
+
+constexpr int command_codes[steering_commands] = {key::up, key::right, key::down, key::left, key::letter_p};
+const char* const command_names[steering_commands] = {"Up", "Right", "Down", "Left", "Pause"};
+const char* const preference_keys[steering_commands] = {"controls/up", "controls/right", "controls/down",
+                                                        "controls/left", "controls/pause"};
+
+} // namespace
+
+QString extraKeyName(int code)
+{
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return QString(QChar(code));
+    if (code >= keypad0 && code <= keypad0 + 9)
+        return QStringLiteral("KP%1").arg(code - keypad0);
+    if (code >= key::f1 && code < key::f1 + function_keys)
+        return QStringLiteral("F%1").arg(code - key::f1 + 1);
+    for (const NamedKey& k : other_keys) {
+        if (k.code == code)
+            return QString::fromLatin1(k.name);
+    }
+    return {};
+}
+
+int extraKeyCode(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    // Every nameable code round-trips; the codes are below 0x100.
+    for (int code = 1; code < 0x100; ++code) {
+        if (extraKeyName(code) == trimmed)
+            return code;
+    }
+    return 0;
+}
+
+QString SteeringKeys::refusal(SteeringCommand command, int physical, int layout) const
+{
+    QString name = extraKeyName(physical);
+    if (name.isEmpty())
+        name = QStringLiteral("That key");
+    for (const int code : {physical, layout}) {
+        if (const char* what = commandOf(code))
+            return QStringLiteral("%1 cannot be chosen: %2.").arg(name, QString::fromLatin1(what));
+    }
+    if (extraKeyName(physical).isEmpty())
+        return QStringLiteral("That key cannot be chosen.");
+    for (int i = 0; i < steering_commands; ++i) {
+        if (i != static_cast<int>(index(command)) && keys_[static_cast<std::size_t>(i)] == physical)
+            return QStringLiteral("%1 cannot be chosen: it is already the key for %2.")
+                .arg(name, QString::fromLatin1(command_names[i]));
+    }
+    return {};
+}
+
+QString SteeringKeys::choose(SteeringCommand command, int physical, int layout)
+{
+    QString why = refusal(command, physical, layout);
+    if (why.isEmpty())
+        keys_[index(command)] = physical;
+    return why;
+}
+
+void SteeringKeys::useWasd()
+{
+    const int pause = key(SteeringCommand::pause);
+    keys_ = {'W', 'D', 'S', 'A', pause};
+    if (pause == 'W' || pause == 'A' || pause == 'S' || pause == 'D')
+        clear(SteeringCommand::pause);
+}
+
+int SteeringKeys::gameKey(int physical) const
+{
+    if (physical == 0)
+        return 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == physical)
+            return command_codes[i];
+    }
+    return 0;
+}
+
+void SteeringKeys::load(const Preferences& preferences)
+{
+    keys_ = {};
+    for (int i = 0; i < steering_commands; ++i) {
+        const auto command = static_cast<SteeringCommand>(i);
+        const int code = extraKeyCode(preferences.stringValue(QString::fromLatin1(preference_keys[i])));
+        if (code != 0)
+            choose(command, code, code);
+    }
+}
+
+void SteeringKeys::save(Preferences& preferences) const
+{
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        preferences.setValue(QString::fromLatin1(preference_keys[i]), extraKeyName(keys_[i]));
+}
+
+} // namespace tarvo::ui
