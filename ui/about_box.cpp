@@ -5,6 +5,7 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,11 +29,12 @@ QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& pl
 TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main), playSound_(std::move(play_sound)), ProgramIcon_(nullptr),
-      OKButton_(textButton(this, QStringLiteral("OK"), QRect(9, 286, 120, 30))),
-      Button1_(textButton(this, QStringLiteral("More INFO"), QRect(136, 286, 145, 30)))
+      OKButton_(textButton(this, QCoreApplication::translate("TAboutBox", "OK"), QRect(9, 286, 120, 30))),
+      Button1_(
+          textButton(this, QCoreApplication::translate("TAboutBox", "More INFO"), QRect(136, 286, 145, 30)))
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QCoreApplication::translate("TAboutBox", "About"));
     applyWindowLook(this);
     setFixedSize(421, 323);
 
@@ -48,9 +50,11 @@ TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
     ProgramIcon_->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon_->setGeometry(34, 10, 323, 176);
 
-    addLabel(panel, QStringLiteral("Tarvo2 team"), comicFont(20), QColor(128, 0, 0), 16, 200)
+    addLabel(panel, QCoreApplication::translate("TAboutBox", "Tarvo2 team"), comicFont(20), QColor(128, 0, 0),
+             16, 200)
         ->setObjectName(QStringLiteral("Label1"));
-    addLabel(panel, QStringLiteral("March 2001 year."), comicFont(17), Qt::black, 240, 205)
+    addLabel(panel, QCoreApplication::translate("TAboutBox", "March 2001 year."), comicFont(17), Qt::black,
+             240, 205)
         ->setObjectName(QStringLiteral("Label2"));
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPixelSize(13);

@@ -1,5 +1,7 @@
 #include "ui/board_view.h"
 
+#include "ui/language.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,13 +10,13 @@ namespace tarvo::ui {
 QPixmap storedPicture(const QString& name, qreal devicePixelRatio)
 {
     if (devicePixelRatio >= 2) {
-        QPixmap big(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+        QPixmap big(localPath(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
         if (!big.isNull()) {
             big.setDevicePixelRatio(2);
             return big;
         }
     }
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+    return QPixmap(localPath(QStringLiteral(":/pictures/%1.png").arg(name)));
 }
 
 Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent)
@@ -64,10 +66,10 @@ BoardView::BoardView(QWidget* parent, qreal devicePixelRatio, QPixmap sheet)
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (sheet_.isNull()) {
         if (ratio_ == 2)
-            sheet_.load(QStringLiteral(":/sprites/sheet@2x.png"));
+            sheet_.load(localPath(QStringLiteral(":/sprites/sheet@2x.png")));
         if (sheet_.isNull()) {
             ratio_ = 1;
-            sheet_.load(QStringLiteral(":/sprites/sheet.png"));
+            sheet_.load(localPath(QStringLiteral(":/sprites/sheet.png")));
         }
     }
     // The sheet's own scale decides: one sheet pixel is one pole1 pixel.

@@ -1,9 +1,11 @@
 #include "ui/game_compl.h"
 
+#include "ui/language.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -12,16 +14,17 @@ namespace tarvo::ui {
 
 Tgame_compl::Tgame_compl(QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Image1_(new QLabel(this)), OKButton_(new QPushButton(QStringLiteral("OK"), this))
+      Image1_(new QLabel(this)),
+      OKButton_(new QPushButton(QCoreApplication::translate("Tgame_compl", "OK"), this))
 {
     setObjectName(QStringLiteral("game_compl"));
-    setWindowTitle(QStringLiteral("Game Complete!"));
+    setWindowTitle(QCoreApplication::translate("Tgame_compl", "Game Complete!"));
     applyWindowLook(this);
     setFixedSize(478, 112);
 
     Image1_->setObjectName(QStringLiteral("Image1"));
     Image1_->setGeometry(40, 8, 403, 61);
-    Image1_->setPixmap(QPixmap(QStringLiteral(":/pictures/game_complete.png")));
+    Image1_->setPixmap(QPixmap(localPath(QStringLiteral(":/pictures/game_complete.png"))));
 
     OKButton_->setObjectName(QStringLiteral("OKButton"));
     OKButton_->setGeometry(193, 78, 104, 27);

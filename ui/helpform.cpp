@@ -3,6 +3,7 @@
 #include "ui/look.h"
 #include "ui/ok_button.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,44 +15,46 @@ namespace tarvo::ui {
 
 namespace {
 
-const char* const help_lines[] = {
-    "In this game, your aim is to guide your snake around the game ",
-    "board, eating all the apples while avoiding stones, the fence, ",
-    "the walls and your own tail! It's easy to negotiate the twists ",
-    "and turns when you're short and starving, but with each apple ",
-    "you eat your length and speed increases. The game has two ",
-    "modes: Normal and Training.  Normal Mode consists of 16 ",
-    "levels. Each level is more difficult: The number of apples ",
-    "increases, new obstacles appear, and the play area gets ",
-    "smaller.  Watch out for the Bonus Squares - small squares with ",
-    "symbols on them. They can be useful, harmful, or fun. Eat the ",
-    "mushrooms, too.",
+// The help text in pieces to translate: a paragraph keeps its line breaks,
+// and an empty piece is an empty line.
+const char* const help_text[] = {
+    QT_TRANSLATE_NOOP("Thelpform", "In this game, your aim is to guide your snake around the game \n"
+                                   "board, eating all the apples while avoiding stones, the fence, \n"
+                                   "the walls and your own tail! It's easy to negotiate the twists \n"
+                                   "and turns when you're short and starving, but with each apple \n"
+                                   "you eat your length and speed increases. The game has two \n"
+                                   "modes: Normal and Training.  Normal Mode consists of 16 \n"
+                                   "levels. Each level is more difficult: The number of apples \n"
+                                   "increases, new obstacles appear, and the play area gets \n"
+                                   "smaller.  Watch out for the Bonus Squares - small squares with \n"
+                                   "symbols on them. They can be useful, harmful, or fun. Eat the \n"
+                                   "mushrooms, too."),
     "",
-    "Bonus:",
-    "B : Add Score",
-    "S : Decrease Snake Speed",
-    "L : Decrease Snake Tail Length",
-    "N : Go To Next Level",
-    "D : Death (Don't eat it!)",
-    "T : Time-Bonus",
-    "? : Surprise!",
+    QT_TRANSLATE_NOOP("Thelpform", "Bonus:"),
+    QT_TRANSLATE_NOOP("Thelpform", "B : Add Score"),
+    QT_TRANSLATE_NOOP("Thelpform", "S : Decrease Snake Speed"),
+    QT_TRANSLATE_NOOP("Thelpform", "L : Decrease Snake Tail Length"),
+    QT_TRANSLATE_NOOP("Thelpform", "N : Go To Next Level"),
+    QT_TRANSLATE_NOOP("Thelpform", "D : Death (Don't eat it!)"),
+    QT_TRANSLATE_NOOP("Thelpform", "T : Time-Bonus"),
+    QT_TRANSLATE_NOOP("Thelpform", "? : Surprise!"),
     "",
-    "In Option menu you can change Start level, adjust difficulty of ",
-    "training game - select number of stones and apples.",
+    QT_TRANSLATE_NOOP("Thelpform", "In Option menu you can change Start level, adjust difficulty of \n"
+                                   "training game - select number of stones and apples."),
     "",
-    "Control:",
-    "Move: Arrow keys",
-    "F1 : Start New Game",
-    "F2 : Training",
-    "F3 : Options Menu",
-    "F4 : Top Ten Table",
-    "F5 : Help",
-    "F6 : Exit",
-    "P : pause ",
+    QT_TRANSLATE_NOOP("Thelpform", "Control:"),
+    QT_TRANSLATE_NOOP("Thelpform", "Move: Arrow keys"),
+    QT_TRANSLATE_NOOP("Thelpform", "F1 : Start New Game"),
+    QT_TRANSLATE_NOOP("Thelpform", "F2 : Training"),
+    QT_TRANSLATE_NOOP("Thelpform", "F3 : Options Menu"),
+    QT_TRANSLATE_NOOP("Thelpform", "F4 : Top Ten Table"),
+    QT_TRANSLATE_NOOP("Thelpform", "F5 : Help"),
+    QT_TRANSLATE_NOOP("Thelpform", "F6 : Exit"),
+    QT_TRANSLATE_NOOP("Thelpform", "P : pause "),
     "",
-    "System requirements: Windows 95/98/ME/NT/2000; SVGA ",
-    "graphic adapter with ",
-    "16-bit or 24-bit color; and 2Mb of hard disk space.",
+    QT_TRANSLATE_NOOP("Thelpform", "System requirements: Windows 95/98/ME/NT/2000; SVGA \n"
+                                   "graphic adapter with \n"
+                                   "16-bit or 24-bit color; and 2Mb of hard disk space."),
 };
 
 bool closesHelp(const QKeyEvent* event)
@@ -74,7 +77,7 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
       playSound_(std::move(play_sound)), Memo1_(new QPlainTextEdit(this)), BitBtn1_(new OkButton(this))
 {
     setObjectName(QStringLiteral("helpform"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(QCoreApplication::translate("Thelpform", "Help"));
     const QString apple = QStringLiteral(":/pictures/apple.png");
     setWindowIcon(QIcon(apple));
     applyWindowLook(this);
@@ -101,8 +104,8 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     palette.setColor(QPalette::Text, Qt::black);
     Memo1_->setPalette(palette);
     QStringList lines;
-    for (const char* line : help_lines) {
-        lines << QString::fromLatin1(line);
+    for (const char* piece : help_text) {
+        lines << (*piece == '\0' ? QString() : QCoreApplication::translate("Thelpform", piece));
     }
     Memo1_->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1_->moveCursor(QTextCursor::Start);

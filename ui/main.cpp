@@ -1,5 +1,7 @@
 // Tarvo2: start-up of the program.
 
+#include "translations/languages.h"
+#include "ui/language.h"
 #include "ui/look.h"
 #include "ui/tform1.h"
 
@@ -8,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +54,20 @@ void exitAfterFirstPaint(tarvo::ui::TForm1& form, const QElapsedTimer& sinceMain
     });
 }
 
+const char* const no_display =
+    QT_TRANSLATE_NOOP("main", "tarvo2: the game needs a graphical display (X11 or Wayland); without one, run "
+                              "it as: xvfb-run -a tarvo2");
+
+// The no-display line comes before the application exists, so its
+// translation is looked up by hand.
+QByteArray noDisplayMessage()
+{
+    QTranslator translator;
+    tarvo::i18n::loadLanguage(translator, tarvo::i18n::systemLanguage());
+    const QString text = translator.translate("main", no_display);
+    return (text.isEmpty() ? QString::fromLatin1(no_display) : text).toLocal8Bit();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,8 +75,7 @@ int main(int argc, char** argv)
     QElapsedTimer sinceMain;
     sinceMain.start();
     if (!displayAvailable(argc, argv)) {
-        std::fprintf(stderr, "tarvo2: the game needs a graphical display (X11 or Wayland); "
-                             "without one, run it as: xvfb-run -a tarvo2\n");
+        std::fprintf(stderr, "%s\n", noDisplayMessage().constData());
         return 1;
     }
 
@@ -69,6 +85,7 @@ int main(int argc, char** argv)
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
         tarvo::ui::installFontSubstitutes();
         QApplication::setWindowIcon(tarvo::ui::programIcon());
+        tarvo::ui::installLanguage(tarvo::i18n::systemLanguage());
 
         tarvo::ui::TForm1 Form1;
         Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
@@ -79,7 +96,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"), QStringLiteral("Unknown error"));
+        QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"),
+                              QCoreApplication::translate("main", "Unknown error"));
     }
     return 0;
 }

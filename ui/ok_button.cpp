@@ -1,19 +1,16 @@
 #include "ui/ok_button.h"
 
+#include "ui/language.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace tarvo::ui {
 
-namespace {
-
-const QString ok_picture = QStringLiteral(":/pictures/ok_button.png");
-
-} // namespace
-
 OkButton::OkButton(QWidget* parent) : QPushButton(parent)
 {
+    const QString ok_picture = localPath(QStringLiteral(":/pictures/ok_button.png"));
     // QIcon picks the @2x picture by itself on a high-density screen.
     setIcon(QIcon(ok_picture));
     const QPixmap picture(ok_picture);

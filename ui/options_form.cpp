@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHideEvent>
@@ -74,12 +75,14 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     : ModalWindow(main,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main), fields_(fields), playSound_(std::move(play_sound)), settings_(settingsAt(settingsPath)),
-      game_(new QGroupBox(QStringLiteral("New Game Start from"), this)), gameGroup_(new QButtonGroup(this)),
-      GroupBox1_(new QGroupBox(QStringLiteral("Training"), this)), ListBox1_(nullptr), ListBox2_(nullptr),
-      ChB_(nullptr), CheckBox1_(nullptr), CheckBox2_(nullptr), Button1_(nullptr), preferences_(settingsPath)
+      game_(new QGroupBox(QCoreApplication::translate("Toptions_form", "New Game Start from"), this)),
+      gameGroup_(new QButtonGroup(this)),
+      GroupBox1_(new QGroupBox(QCoreApplication::translate("Toptions_form", "Training"), this)),
+      ListBox1_(nullptr), ListBox2_(nullptr), ChB_(nullptr), CheckBox1_(nullptr), CheckBox2_(nullptr),
+      Button1_(nullptr), preferences_(settingsPath)
 {
     setObjectName(QStringLiteral("options_form"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("Toptions_form", "Options"));
     applyWindowLook(this);
     setFixedSize(441, 293);
     setFont(comicFont(15));
@@ -96,7 +99,8 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     const int item_width = (game_->width() - 10) / 2;
     const int top_margin = caption_height + 1 + (spread % per_column) / 2;
     for (int i = 0; i < tarvo::game_items; ++i) {
-        auto* level = new QRadioButton(QStringLiteral("Level %1").arg(i + 1), game_);
+        auto* level =
+            new QRadioButton(QCoreApplication::translate("Toptions_form", "Level %1").arg(i + 1), game_);
         level->setObjectName(QStringLiteral("Level%1").arg(i + 1));
         level->setGeometry((i / per_column) * item_width + 8, (i % per_column) * item_height + top_margin,
                            item_width, item_height);
@@ -108,20 +112,23 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1_->setGeometry(224, 4, 209, 236);
     setTextColour(GroupBox1_, maroon);
-    addLabel(GroupBox1_, QStringLiteral("Stones:"), font(), maroon, 16, 26)
+    addLabel(GroupBox1_, QCoreApplication::translate("Toptions_form", "Stones:"), font(), maroon, 16, 26)
         ->setObjectName(QStringLiteral("Stones"));
-    addLabel(GroupBox1_, QStringLiteral("Apples:"), font(), maroon, 104, 26)
+    addLabel(GroupBox1_, QCoreApplication::translate("Toptions_form", "Apples:"), font(), maroon, 104, 26)
         ->setObjectName(QStringLiteral("Label1"));
     ListBox1_ = numberList(GroupBox1_, tarvo::stones_table, 16);
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));
     ListBox2_ = numberList(GroupBox1_, tarvo::apples_table, 104);
     ListBox2_->setObjectName(QStringLiteral("ListBox2"));
-    ChB_ = checkBox(GroupBox1_, QStringLiteral("Bonus in trining"), QRect(16, 206, 145, 20), true);
+    ChB_ = checkBox(GroupBox1_, QCoreApplication::translate("Toptions_form", "Bonus in trining"),
+                    QRect(16, 206, 145, 20), true);
     ChB_->setObjectName(QStringLiteral("ChB"));
 
-    CheckBox1_ = checkBox(this, QStringLiteral("Slow Game"), QRect(16, 232, 97, 17), false);
+    CheckBox1_ = checkBox(this, QCoreApplication::translate("Toptions_form", "Slow Game"),
+                          QRect(16, 232, 97, 17), false);
     CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2_ = checkBox(this, QStringLiteral("Sound"), QRect(136, 232, 73, 17), true);
+    CheckBox2_ =
+        checkBox(this, QCoreApplication::translate("Toptions_form", "Sound"), QRect(136, 232, 73, 17), true);
     CheckBox2_->setObjectName(QStringLiteral("CheckBox2"));
     for (QCheckBox* box : {CheckBox1_, CheckBox2_}) {
         setTextColour(box, Qt::black);

@@ -1,5 +1,7 @@
 #include "ui/panel_text.h"
 
+#include <QCoreApplication>
+
 namespace tarvo::ui {
 
 namespace {
@@ -88,7 +90,9 @@ bool limitEnabled(int limit)
 
 QString levelText(int level)
 {
-    return level == 0 ? QStringLiteral("Tr") : QString::number(level) + QLatin1Char(' ');
+    //: The level counter of a training game: two letters, short for Training.
+    return level == 0 ? QCoreApplication::translate("StatusPanel", "Tr")
+                      : QString::number(level) + QLatin1Char(' ');
 }
 
 QColor levelColour(int level)

@@ -4,6 +4,7 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
@@ -21,16 +22,16 @@ struct Message {
 constexpr int normal_pixels = 21;
 
 constexpr std::array<Message, 10> messages{{
-    {"GAME OVER!", 24},
-    {"You've eaten yourself", normal_pixels},
-    {"You've eaten the stone", normal_pixels},
-    {"You've eaten the fence", normal_pixels},
-    {"Level Complete!", normal_pixels},
-    {"You've eaten the wall", normal_pixels},
-    {"You've eaten the brick", normal_pixels},
-    {"GAME COMPLETE!!!", normal_pixels},
-    {"You've eaten death-bonus", 20},
-    {"Out of Time!", 24},
+    {QT_TRANSLATE_NOOP("Ttextform", "GAME OVER!"), 24},
+    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten yourself"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the stone"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the fence"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "Level Complete!"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the wall"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the brick"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "GAME COMPLETE!!!"), normal_pixels},
+    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten death-bonus"), 20},
+    {QT_TRANSLATE_NOOP("Ttextform", "Out of Time!"), 24},
 }};
 
 } // namespace
@@ -61,7 +62,7 @@ void Ttextform::show_message(int cause)
     int pixels = normal_pixels;
     if (cause >= 0 && cause < static_cast<int>(messages.size())) {
         const Message& message = messages[static_cast<std::size_t>(cause)];
-        text_->setText(QString::fromLatin1(message.text));
+        text_->setText(QCoreApplication::translate("Ttextform", message.text));
         pixels = message.pixels;
     }
     text_->setFont(comicFont(pixels));

@@ -4,16 +4,45 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 
 namespace tarvo::ui {
+
+namespace {
+
+// The goals the levels give, their number written as %1.
+[[maybe_unused]] const char* const goals[] = {
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat all apples on level"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples!"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples!!!"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Get %1 of score"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Go to EXIT"),
+};
+
+} // namespace
+
+QString translatedGoal(const QString& goal)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    const QRegularExpressionMatch found = number.match(goal);
+    if (!found.hasMatch())
+        return QCoreApplication::translate("Ttextform2", goal.toUtf8().constData());
+    QString pattern = goal;
+    pattern.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("%1"));
+    return QCoreApplication::translate("Ttextform2", pattern.toUtf8().constData()).arg(found.captured());
+}
 
 Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers)
     : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), stopGameTimers_(std::move(stopGameTimers)),
-      Label1_(addLabel(this, QStringLiteral("Level "), comicFont(37), QColor(128, 0, 128), 88, 0)),
+      Label1_(addLabel(this, QCoreApplication::translate("Ttextform2", "Level "), comicFont(37),
+                       QColor(128, 0, 128), 88, 0)),
       level_(addLabel(this, QString(), comicFont(37), QColor(0, 0, 128), 192, 0)),
       msg_(addLabel(this, QString(), comicFont(17), QColor(128, 0, 0), 0, 52)), Button1_(new OkButton(this)),
       Timer1_(new QTimer(this))
@@ -24,6 +53,10 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
     setFixedSize(307, 118);
 
     Label1_->setObjectName(QStringLiteral("Label1"));
+    // A word wider than the room before the number moves left, so the
+    // number still follows it.
+    if (Label1_->x() + Label1_->width() > level_->x())
+        Label1_->move(std::max(0, level_->x() - Label1_->width()), 0);
     level_->setObjectName(QStringLiteral("level"));
     msg_->setObjectName(QStringLiteral("msg"));
     Button1_->setObjectName(QStringLiteral("Button1"));
@@ -39,7 +72,7 @@ void Ttextform2::show_level_intro(int level, const QString& goal_text)
 {
     level_->setText(QString::number(level));
     level_->adjustSize();
-    msg_->setText(goal_text);
+    msg_->setText(translatedGoal(goal_text));
     msg_->adjustSize();
     msg_->move((width() - msg_->width()) / 2, 52);
 

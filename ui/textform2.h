@@ -10,6 +10,10 @@ namespace tarvo::ui {
 
 class OkButton;
 
+// A level's goal sentence as the game gives it ("Eat 40 apples") in the
+// running language.
+QString translatedGoal(const QString& goal);
+
 // The level introduction: "Level" with the number and the level's goal text.
 // It closes by itself 3.5 seconds after it opened, or by its OK button.
 class Ttextform2 : public ModalWindow {

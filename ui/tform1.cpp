@@ -15,6 +15,7 @@
 #include "ui/tick_log.h"
 #include "ui/top_ten.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -40,6 +41,13 @@ qreal screenRatio()
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
+
+// The quit question's buttons are Qt's own; their words come with the
+// program's translations.
+[[maybe_unused]] const char* const question_buttons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
 
 } // namespace
 
@@ -318,7 +326,8 @@ void TForm1::help()
 
 bool TForm1::quit_question()
 {
-    return QMessageBox::question(nullptr, QStringLiteral("Quit"), QStringLiteral("Do You Want to Quit?"),
+    return QMessageBox::question(nullptr, QCoreApplication::translate("TForm1", "Quit"),
+                                 QCoreApplication::translate("TForm1", "Do You Want to Quit?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 

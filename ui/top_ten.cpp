@@ -1,9 +1,11 @@
 #include "ui/top_ten.h"
 
 #include "store/ranking.h"
+#include "ui/language.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,9 @@ public:
         return Acceptable;
     }
 };
+
+// The table's two captions start with three blanks, in every language.
+const QString captionBlanks = QStringLiteral("   ");
 
 int rowTop(int k)
 {
@@ -59,7 +64,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
       table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this))
 {
     setObjectName(QStringLiteral("top_ten"));
-    setWindowTitle(QStringLiteral("TOP TEN"));
+    setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
     applyWindowLook(this);
     setFixedSize(273, 383);
     setFont(comicFont(17));
@@ -67,7 +72,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(66, 3, 148, 30);
-    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/top_scores.png")));
+    banner->setPixmap(QPixmap(localPath(QStringLiteral(":/pictures/top_scores.png"))));
 
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
@@ -119,7 +124,7 @@ void Ttop_ten::fill_table()
 
 void Ttop_ten::FormActivate()
 {
-    setWindowTitle(QStringLiteral("   Top Ten Scores"));
+    setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Top Ten Scores"));
     Button1_->setFocus();
     new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
     const int rank = tarvo::offer_score(table_, new_score_);
@@ -127,7 +132,7 @@ void Ttop_ten::FormActivate()
         Edit1_->hide();
         return;
     }
-    setWindowTitle(QStringLiteral("   Enter your name"));
+    setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Enter your name"));
     new_rank_ = rank;
     entering_ = true;
     Edit1_->move(Edit1_->x(), 32 * new_rank_ - 8);

@@ -13,7 +13,10 @@ struct GeneratedFile {
 };
 
 // Every picture, sprite sheet, icon and sound effect of the game, in a fixed
-// order. Needs a QGuiApplication and the art font (loadArtFont).
+// order: the English art, then for each translation the sprite sheets and the
+// pictures with words drawn in that language, in a folder named after it
+// ("pictures/de/new_game.png"). Needs a QGuiApplication and the art font
+// (loadArtFont).
 std::vector<GeneratedFile> generateAll();
 
 } // namespace tarvo::art

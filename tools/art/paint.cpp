@@ -1,6 +1,7 @@
 #include "art/paint.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -102,7 +103,7 @@ qreal capHeight()
     return QFontMetricsF(artFont()).capHeight();
 }
 
-QPainterPath fittedText(const QString& text, const QRectF& box, qreal em)
+QPainterPath fittedText(const QString& text, const QRectF& box, qreal em, const QRectF& bounds)
 {
     const QPainterPath path = textOutline(text);
     const QRectF ink = path.boundingRect();
@@ -115,7 +116,28 @@ QPainterPath fittedText(const QString& text, const QRectF& box, qreal em)
     t.translate(box.center().x(), box.center().y());
     t.scale(k, k);
     t.translate(-ink.center().x(), capHeight() / 2.0);
-    return t.map(path);
+    QPainterPath placed = t.map(path);
+    if (bounds.isValid()) {
+        const QRectF inked = placed.boundingRect();
+        if (inked.top() < bounds.top())
+            placed.translate(0, bounds.top() - inked.top());
+        else if (inked.bottom() > bounds.bottom())
+            placed.translate(0, bounds.bottom() - inked.bottom());
+    }
+    return placed;
+}
+
+QString wordText(const Word& word)
+{
+    QString text = QCoreApplication::translate("Pictures", word.text);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(QStringLiteral(TARVO_VERSION_TEXT));
+    return text;
+}
+
+QPainterPath placedWord(const Word& word)
+{
+    return fittedText(wordText(word), word.box, word.em, word.bounds);
 }
 
 QColor mix(const QColor& a, const QColor& b, qreal t)

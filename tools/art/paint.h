@@ -53,8 +53,25 @@ qreal capHeight();
 
 // The outline of `text` scaled to an em of at most `em` units and shrunk further
 // until it fits `box`; centred horizontally on its ink and vertically on its
-// capitals.
-QPainterPath fittedText(const QString& text, const QRectF& box, qreal em);
+// capitals. Accents or descenders that would then leave `bounds` (when given)
+// move the word up or down until they are inside.
+QPainterPath fittedText(const QString& text, const QRectF& box, qreal em, const QRectF& bounds = {});
+
+// A word drawn into a picture: its English text, translated in the context
+// "Pictures" when it is drawn (so the running language's translator decides),
+// the box it is fitted into, its largest em, and the part of the picture its
+// ink must stay in.
+struct Word {
+    const char* text;
+    QRectF box;
+    qreal em;
+    QRectF bounds;
+};
+
+// The word's text in the running language; %1 stands for the program's version.
+QString wordText(const Word& word);
+// The word's outline as it is drawn: fittedText of its text in its box.
+QPainterPath placedWord(const Word& word);
 
 QColor mix(const QColor& a, const QColor& b, qreal t);
 

@@ -8,10 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-#ifndef TARVO_VERSION_TEXT
-#define TARVO_VERSION_TEXT "1.0"
-#endif
-
 namespace tarvo::art {
 
 namespace {
@@ -31,7 +27,14 @@ struct PlateLook {
 const PlateLook bluePlate{{70, 116, 232}, {16, 40, 150}, {8, 20, 90}, {255, 255, 255}, {0, 10, 60, 170}};
 const PlateLook yellowPlate{{255, 244, 120}, {238, 184, 0}, {150, 100, 0}, {214, 0, 0}, {120, 70, 0, 120}};
 
-DrawFn menuButton(const QString& text, QSize size, const PlateLook& look)
+// The word of a menu button of `size`.
+Word menuWord(const char* text, QSize size)
+{
+    return {text, QRectF(3, 2.2, size.width() - 6.0, size.height() - 4.4), 14.0,
+            QRectF(1.5, 1.5, size.width() - 3.0, size.height() - 3.0)};
+}
+
+DrawFn menuButton(const Word& text, QSize size, const PlateLook& look)
 {
     return [text, size, look](QPainter& p) {
         const QRectF plate(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -44,8 +47,7 @@ DrawFn menuButton(const QString& text, QSize size, const PlateLook& look)
         p.drawRoundedRect(plate, 3.5, 3.5);
         p.setPen(QPen(QColor(255, 255, 255, 110), 0.8));
         p.drawLine(QPointF(3.5, 1.6), QPointF(size.width() - 3.5, 1.6));
-        const QPainterPath word =
-            fittedText(text, QRectF(3, 2.2, size.width() - 6.0, size.height() - 4.4), 14.0);
+        const QPainterPath word = placedWord(text);
         p.setPen(Qt::NoPen);
         p.setBrush(look.inkShadow);
         p.drawPath(word.translated(0.7, 0.7));
@@ -89,19 +91,33 @@ void roundedWord(QPainter& p, const QPainterPath& word, const Lettering& look, Q
     p.restore();
 }
 
-DrawFn banner(const QString& text, QSize size, const Lettering& look, qreal em, qreal margin)
+// The word of a banner of `size`, inside a margin; its rim of `rimWidth`
+// around the letters and the rim's shadow stay inside the picture.
+Word bannerWord(const char* text, QSize size, qreal em, qreal margin, qreal rimWidth)
 {
-    return [text, size, look, em, margin](QPainter& p) {
-        const QRectF box(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
-        const QPainterPath word = fittedText(text, box, em);
+    const QRectF box(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
+    const qreal rim = rimWidth * 0.9;
+    const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(rim, rim, -rim, -rim);
+    return {text, box, em, bounds};
+}
+
+DrawFn banner(const Word& text, const Lettering& look)
+{
+    return [text, look](QPainter& p) {
+        const QPainterPath word = placedWord(text);
         roundedWord(p, word, look, QPointF(look.rimWidth * 0.4, look.rimWidth * 0.4));
     };
 }
 
-DrawFn panelWord(const QString& text)
+Word panelWord(const char* text)
+{
+    return {text, QRectF(1.5, 1.5, 41, 15.5), 19, QRectF(0.5, 0.5, 43, 18)};
+}
+
+DrawFn panelPicture(const Word& text)
 {
     return [text](QPainter& p) {
-        const QPainterPath word = fittedText(text, QRectF(1.5, 1.5, 41, 15.5), 19);
+        const QPainterPath word = placedWord(text);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 160, 220));
         p.drawPath(word.translated(0.8, 0.8));
@@ -115,6 +131,10 @@ DrawFn panelWord(const QString& text)
 }
 
 // ---------------------------------------------------------------- title
+
+//: The version line of the title picture, 243 x 20 pixels; %1 is the version number.
+const Word versionWord{QT_TRANSLATE_NOOP("Pictures", "version %1"), QRectF(40, 110, 243, 20), 21,
+                       QRectF(40, 110, 243, 20)};
 
 void drawTitle(QPainter& p)
 {
@@ -166,8 +186,7 @@ void drawTitle(QPainter& p)
         p.restore();
     }
 
-    const QPainterPath version =
-        fittedText(QStringLiteral("version " TARVO_VERSION_TEXT), QRectF(40, 110, 243, 20), 21);
+    const QPainterPath version = placedWord(versionWord);
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawPath(version.translated(0.8, 0.8));
     p.setBrush(QColor(128, 0, 0));
@@ -328,10 +347,13 @@ void drawCoiledSnake(QPainter& p)
     p.restore();
 }
 
+//: The OK button's picture: the word between angle marks, 28 x 16 pixels.
+const Word okWord{QT_TRANSLATE_NOOP("Pictures", "OK"), QRectF(16, 2, 28, 16), 19, QRectF(14, 0.5, 32, 19)};
+
 void drawOkPicture(QPainter& p)
 {
     const QColor blue(0, 40, 200);
-    const QPainterPath word = fittedText(QStringLiteral("OK"), QRectF(16, 2, 28, 16), 19);
+    const QPainterPath word = placedWord(okWord);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 80, 70));
     p.drawPath(word.translated(0.7, 0.7));
@@ -361,42 +383,66 @@ void drawIconApple(QPainter& p)
 std::vector<Picture> makePictures()
 {
     std::vector<Picture> list;
-    list.push_back({QStringLiteral("title"), QSize(323, 176), true, drawTitle});
+    list.push_back({QStringLiteral("title"), QSize(323, 176), true, drawTitle, {versionWord}});
     struct Button {
         const char* name;
         const char* text;
         int width;
         bool pressed;
     };
+    // The menu strip's words: each button is 16 pixels high and keeps its
+    // width in every language.
     const std::array<Button, 6> buttons{{
-        {"new_game", "New GAME", 81, true},
-        {"training", "TRAINING", 86, true},
-        {"options", "Options", 60, true},
-        {"top_ten", "Top Ten", 69, true},
-        {"help", "HELP", 40, true},
-        {"exit", "Exit", 40, false},
+        //: Menu button, 81 x 16 pixels.
+        {"new_game", QT_TRANSLATE_NOOP("Pictures", "New GAME"), 81, true},
+        //: Menu button, 86 x 16 pixels.
+        {"training", QT_TRANSLATE_NOOP("Pictures", "TRAINING"), 86, true},
+        //: Menu button, 60 x 16 pixels.
+        {"options", QT_TRANSLATE_NOOP("Pictures", "Options"), 60, true},
+        //: Menu button, 69 x 16 pixels.
+        {"top_ten", QT_TRANSLATE_NOOP("Pictures", "Top Ten"), 69, true},
+        //: Menu button, 40 x 16 pixels.
+        {"help", QT_TRANSLATE_NOOP("Pictures", "HELP"), 40, true},
+        //: Menu button, 40 x 16 pixels.
+        {"exit", QT_TRANSLATE_NOOP("Pictures", "Exit"), 40, false},
     }};
     for (const Button& b : buttons) {
         const QSize size(b.width, 16);
-        const QString text = QString::fromLatin1(b.text);
-        list.push_back({QString::fromLatin1(b.name), size, true, menuButton(text, size, bluePlate)});
+        const Word word = menuWord(b.text, size);
+        list.push_back({QString::fromLatin1(b.name), size, true, menuButton(word, size, bluePlate), {word}});
         if (b.pressed)
-            list.push_back({QString::fromLatin1(b.name) + QStringLiteral("_pressed"), size, true,
-                            menuButton(text, size, yellowPlate)});
+            list.push_back({QString::fromLatin1(b.name) + QStringLiteral("_pressed"),
+                            size,
+                            true,
+                            menuButton(word, size, yellowPlate),
+                            {word}});
     }
-    list.push_back({QStringLiteral("apple"), QSize(44, 40), true,
-                    [](QPainter& p) { drawApple(p, QRectF(6, 9, 32, 29), redYellowApple()); }});
-    list.push_back({QStringLiteral("clock"), QSize(34, 34), true, drawClock});
-    list.push_back({QStringLiteral("score"), QSize(44, 19), true, panelWord(QStringLiteral("Score"))});
-    list.push_back({QStringLiteral("level"), QSize(44, 19), true, panelWord(QStringLiteral("Level"))});
-    list.push_back({QStringLiteral("snake"), QSize(44, 40), true, drawCoiledSnake});
-    list.push_back({QStringLiteral("ok_button"), QSize(60, 20), false, drawOkPicture});
-    list.push_back({QStringLiteral("top_scores"), QSize(148, 30), true,
-                    banner(QStringLiteral("Top Scores"), QSize(148, 30),
-                           {QColor(120, 170, 255), QColor(10, 40, 190), QColor(0, 16, 90), 2.6}, 26, 2.5)});
-    list.push_back({QStringLiteral("game_complete"), QSize(403, 61), true,
-                    banner(QStringLiteral("Game Complete !"), QSize(403, 61),
-                           {QColor(232, 150, 255), QColor(110, 10, 160), QColor(50, 0, 80), 4.0}, 50, 4.0)});
+    list.push_back({QStringLiteral("apple"),
+                    QSize(44, 40),
+                    true,
+                    [](QPainter& p) { drawApple(p, QRectF(6, 9, 32, 29), redYellowApple()); },
+                    {}});
+    list.push_back({QStringLiteral("clock"), QSize(34, 34), true, drawClock, {}});
+    //: Status panel picture, 44 x 19 pixels.
+    const Word score = panelWord(QT_TRANSLATE_NOOP("Pictures", "Score"));
+    list.push_back({QStringLiteral("score"), QSize(44, 19), true, panelPicture(score), {score}});
+    //: Status panel picture, 44 x 19 pixels.
+    const Word level = panelWord(QT_TRANSLATE_NOOP("Pictures", "Level"));
+    list.push_back({QStringLiteral("level"), QSize(44, 19), true, panelPicture(level), {level}});
+    list.push_back({QStringLiteral("snake"), QSize(44, 40), true, drawCoiledSnake, {}});
+    list.push_back({QStringLiteral("ok_button"), QSize(60, 20), false, drawOkPicture, {okWord}});
+    //: Banner of the top-ten window, 148 x 30 pixels.
+    const Lettering blueLetters{QColor(120, 170, 255), QColor(10, 40, 190), QColor(0, 16, 90), 2.6};
+    const Word topScores = bannerWord(QT_TRANSLATE_NOOP("Pictures", "Top Scores"), QSize(148, 30), 26, 2.5,
+                                      blueLetters.rimWidth);
+    list.push_back(
+        {QStringLiteral("top_scores"), QSize(148, 30), true, banner(topScores, blueLetters), {topScores}});
+    //: Banner of the game-complete window, 403 x 61 pixels.
+    const Lettering purpleLetters{QColor(232, 150, 255), QColor(110, 10, 160), QColor(50, 0, 80), 4.0};
+    const Word complete = bannerWord(QT_TRANSLATE_NOOP("Pictures", "Game Complete !"), QSize(403, 61), 50,
+                                     4.0, purpleLetters.rimWidth);
+    list.push_back(
+        {QStringLiteral("game_complete"), QSize(403, 61), true, banner(complete, purpleLetters), {complete}});
     return list;
 }
 

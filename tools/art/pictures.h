@@ -9,12 +9,14 @@
 namespace tarvo::art {
 
 // One picture of the windows: its resource name, its size in logical pixels,
-// whether it is opaque on the window colour, and how to draw it.
+// whether it is opaque on the window colour, how to draw it, and the words it
+// draws (a picture with words is drawn once per language).
 struct Picture {
     QString name;
     QSize size;
     bool opaque;
     DrawFn draw;
+    std::vector<Word> words;
 };
 
 // Every picture of the main window and the secondary windows.

@@ -1,0 +1,197 @@
+#include "secondary_window_driver.h"
+#include "translations/languages.h"
+#include "ui/about_box.h"
+#include "ui/game_compl.h"
+#include "ui/helpform.h"
+#include "ui/language.h"
+#include "ui/options_form.h"
+#include "ui/status_panel.h"
+#include "ui/textform.h"
+#include "ui/textform2.h"
+#include "ui/tform1.h"
+#include "ui/top_ten.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+
+using namespace tarvo::ui;
+using namespace tarvo::ui::testing;
+
+namespace {
+
+// Room a caption bar keeps for its buttons and edges.
+constexpr int caption_bar_buttons = 80;
+// Room a group box keeps beside its title.
+constexpr int group_title_margin = 16;
+// Room a push button keeps around its text.
+constexpr int button_text_margin = 8;
+
+QString describe(const QWidget* w, const QString& text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
+}
+
+// The text each control shows, and a reason for each one that does not fit.
+QStringList textFaults(QWidget* window)
+{
+    QStringList faults;
+    const auto visibleTexts = [window](QWidget* parent) {
+        QList<QWidget*> shown;
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(window))
+                continue;
+            const auto* label = qobject_cast<QLabel*>(child);
+            const auto* button = qobject_cast<QAbstractButton*>(child);
+            if ((label != nullptr && !label->text().trimmed().isEmpty()) ||
+                (button != nullptr && !button->text().isEmpty()))
+                shown << child;
+        }
+        return shown;
+    };
+    QList<QWidget*> parents{window};
+    parents << window->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        if (!parent->isVisibleTo(window) && parent != window)
+            continue;
+        const QList<QWidget*> texts = visibleTexts(parent);
+        for (QWidget* w : texts) {
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (label->sizeHint().width() > label->width())
+                    faults << describe(w, label->text()) + QStringLiteral(" is cut short");
+            } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+                if (push->fontMetrics().horizontalAdvance(push->text()) + button_text_margin > push->width())
+                    faults << describe(w, push->text()) + QStringLiteral(" is wider than its button");
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                // A check box or radio button: the text beside its mark.
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+                const QRect room = button->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+                if (button->fontMetrics().horizontalAdvance(button->text()) > room.width())
+                    faults << describe(w, button->text()) + QStringLiteral(" is wider than its box");
+            }
+            if (!QRect(QPoint(0, 0), parent->size()).contains(w->geometry()))
+                faults << describe(w, w->property("text").toString()) + QStringLiteral(" leaves its window");
+            for (QWidget* other : texts) {
+                if (other != w && w->geometry().intersects(other->geometry()) && w < other)
+                    faults << describe(w, w->property("text").toString()) + QStringLiteral(" runs into ") +
+                                  other->objectName();
+            }
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(parent)) {
+            if (group->fontMetrics().horizontalAdvance(group->title()) + group_title_margin > group->width())
+                faults << describe(group, group->title()) + QStringLiteral(" is wider than its group");
+        }
+    }
+    const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle());
+    if (caption + caption_bar_buttons > window->width())
+        faults << QStringLiteral("caption \"%1\" is wider than its window").arg(window->windowTitle());
+    return faults;
+}
+
+} // namespace
+
+// Every text of every window fits its control in every language, measured
+// with the font the window uses: a table of languages by windows.
+class TranslationFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        QVERIFY(files_.isValid());
+    }
+
+    void cleanup() { installLanguage({}); }
+
+    void fits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        const QStringList languages = QStringList{QString()} + tarvo::i18n::availableLanguages();
+        for (const QString& language : languages) {
+            for (const char* window : {"main", "options", "about", "help", "message", "introduction",
+                                       "top_ten", "game_complete"}) {
+                const QString name = language.isEmpty() ? QStringLiteral("en") : language;
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + QLatin1String(window)))
+                    << language << QString::fromLatin1(window);
+            }
+        }
+    }
+
+    void fits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        installLanguage(language);
+        TForm1 main;
+        GameFiles paths;
+        paths.settings = files_.filePath(QStringLiteral("tv22.ini")).toStdString();
+        paths.scores = files_.filePath(QStringLiteral("Tarvo.ten")).toStdString();
+        main.createSecondaryWindows(paths);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+        QStringList faults;
+        if (window == QLatin1String("main")) {
+            TForm1 narrow(QSize(640, 480));
+            for (TForm1* form : {&main, &narrow}) {
+                for (int level : {0, 16}) {
+                    form->panel().showLevel(level);
+                    faults << textFaults(form);
+                }
+            }
+        } else if (window == QLatin1String("options")) {
+            faults << textFaults(main.optionsForm());
+        } else if (window == QLatin1String("about")) {
+            faults << textFaults(main.aboutBox());
+        } else if (window == QLatin1String("help")) {
+            Thelpform help(main.aboutBox(), [](int) {});
+            faults << textFaults(&help);
+        } else if (window == QLatin1String("message")) {
+            for (int cause = 0; cause <= 9; ++cause) {
+                whenModalShown([&faults](QWidget* shown) {
+                    faults << textFaults(shown);
+                    pressKey(shown, Qt::Key_Space);
+                });
+                main.textform()->show_message(cause);
+            }
+        } else if (window == QLatin1String("introduction")) {
+            // The longest goals the levels give, with the widest numbers.
+            for (const char* goal : {"Eat all apples on level", "Eat 120 apples", "Eat 100 apples!",
+                                     "Eat 101 apples!!!", "Get 100799 of score", "Go to EXIT"}) {
+                whenModalShown([&faults](QWidget* shown) {
+                    faults << textFaults(shown);
+                    pressKey(shown, Qt::Key_Space);
+                });
+                main.textform2()->show_level_intro(16, QString::fromLatin1(goal));
+            }
+        } else if (window == QLatin1String("top_ten")) {
+            whenModalShown([&faults](QWidget* shown) {
+                faults << textFaults(shown);
+                pressKey(shown, Qt::Key_Escape);
+            });
+            main.topTen()->showModal();
+        } else if (window == QLatin1String("game_complete")) {
+            Tgame_compl complete(&main);
+            faults << textFaults(&complete);
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+private:
+    QTemporaryDir files_;
+};
+
+QTEST_MAIN(TranslationFitTest)
+#include "translation_fit_test.moc"

@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>Desktop menu: the kind of program.</extracomment>
+        <translation>Matopeli</translation>
+    </message>
+    <message>
+        <source>Steer a hungry snake through sixteen walled levels</source>
+        <extracomment>Desktop menu and software centre: one line about the game.</extracomment>
+        <translation>Ohjaa nälkäinen käärme kuudentoista muurein ympäröidyn tason läpi</translation>
+    </message>
+    <message>
+        <source>snake;arcade;apples;</source>
+        <extracomment>Desktop menu search words, each ending with a semicolon.</extracomment>
+        <translation>käärme;mato;arcade;omenat;</translation>
+    </message>
+    <message>
+        <source>Tarvo2 is a snake arcade game. Steer the snake with the arrow keys, eat the apples to grow longer and faster, and leave each level through its exit once enough apples are eaten. Stones, fences, walls, bricks and the snake&apos;s own body are fatal.</source>
+        <translation>Tarvo2 on käärmeaiheinen arcade-peli. Ohjaa käärmettä nuolinäppäimillä, syö omenoita kasvaaksesi pidemmäksi ja nopeammaksi, ja poistu jokaiselta tasolta sen uloskäynnistä, kun olet syönyt tarpeeksi omenoita. Kivet, aidat, muurit, tiilet ja käärmeen oma ruumis ovat kohtalokkaita.</translation>
+    </message>
+    <message>
+        <source>Sixteen fixed levels, each with its own walls, speed, apple goal and time limit</source>
+        <translation>Kuusitoista kiinteää tasoa, jokaisella omat muurit, nopeus, omenatavoite ja aikaraja</translation>
+    </message>
+    <message>
+        <source>A training game on a random board with as many stones and apples as you choose</source>
+        <translation>Harjoituspeli satunnaisella laudalla niin monella kivellä ja omenalla kuin haluat</translation>
+    </message>
+    <message>
+        <source>Letter bonus squares and mushrooms that come and go on a clock</source>
+        <translation>Kirjaimin merkityt bonusruudut ja sienet, jotka tulevat ja menevät kellon mukaan</translation>
+    </message>
+    <message>
+        <source>Extra lives at 5000, 10000 and 16000 points</source>
+        <translation>Lisäelämät 5000, 10000 ja 16000 pisteessä</translation>
+    </message>
+    <message>
+        <source>A top-ten table of the best scores</source>
+        <translation>Kymmenen parhaan tuloksen taulukko</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <extracomment>Software centre: the caption of a screenshot.</extracomment>
+        <translation>Taso pelissä</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>version %1</source>
+        <extracomment>The version line of the title picture, 243 x 20 pixels; %1 is the version number.</extracomment>
+        <translation>versio %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button&apos;s picture: the word between angle marks, 28 x 16 pixels.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New GAME</source>
+        <extracomment>Menu button, 81 x 16 pixels.</extracomment>
+        <translation>Uusi PELI</translation>
+    </message>
+    <message>
+        <source>TRAINING</source>
+        <extracomment>Menu button, 86 x 16 pixels.</extracomment>
+        <translation>HARJOITUS</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Menu button, 60 x 16 pixels.</extracomment>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Top Ten</source>
+        <extracomment>Menu button, 69 x 16 pixels.</extracomment>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <extracomment>Menu button, 40 x 16 pixels.</extracomment>
+        <translation>OHJE</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu button, 40 x 16 pixels.</extracomment>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Status panel picture, 44 x 19 pixels.</extracomment>
+        <translation>Pisteet</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Status panel picture, 44 x 19 pixels.</extracomment>
+        <translation>Taso</translation>
+    </message>
+    <message>
+        <source>Top Scores</source>
+        <extracomment>Banner of the top-ten window, 148 x 30 pixels.</extracomment>
+        <translation>Parhaat</translation>
+    </message>
+    <message>
+        <source>Game Complete !</source>
+        <extracomment>Banner of the game-complete window, 403 x 61 pixels.</extracomment>
+        <translation>Peli läpäisty !</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Tr</source>
+        <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
+        <translation>Ha</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>More INFO</source>
+        <translation>Lisätietoja</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Tarvo2 team</source>
+        <translation>Tarvo2-tiimi</translation>
+    </message>
+    <message>
+        <source>March 2001 year.</source>
+        <translation>Maaliskuu 2001.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Quit</source>
+        <translation>Lopetus</translation>
+    </message>
+    <message>
+        <source>Do You Want to Quit?</source>
+        <translation>Haluatko lopettaa?</translation>
+    </message>
+</context>
+<context>
+    <name>Tgame_compl</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Complete!</source>
+        <translation>Peli läpäisty!</translation>
+    </message>
+</context>
+<context>
+    <name>Thelpform</name>
+    <message>
+        <source>In this game, your aim is to guide your snake around the game 
+board, eating all the apples while avoiding stones, the fence, 
+the walls and your own tail! It&apos;s easy to negotiate the twists 
+and turns when you&apos;re short and starving, but with each apple 
+you eat your length and speed increases. The game has two 
+modes: Normal and Training.  Normal Mode consists of 16 
+levels. Each level is more difficult: The number of apples 
+increases, new obstacles appear, and the play area gets 
+smaller.  Watch out for the Bonus Squares - small squares with 
+symbols on them. They can be useful, harmful, or fun. Eat the 
+mushrooms, too.</source>
+        <translation>Tässä pelissä ohjaat käärmettäsi pelilaudalla ja syöt kaikki 
+omenat väistellen kiviä, aitaa, muureja ja omaa häntääsi! 
+Lyhyenä ja nälkäisenä mutkat on helppo ottaa, mutta jokainen 
+syöty omena tekee sinusta pidemmän ja nopeamman. Pelissä on 
+kaksi tilaa: Normaali ja Harjoitus.  Normaalissa tilassa on 16 
+tasoa. Jokainen taso on edellistä vaikeampi: omenoita on 
+enemmän, uusia esteitä ilmestyy ja pelialue pienenee.  
+Varo bonusruutuja - pieniä ruutuja, joissa on merkki. Ne 
+voivat olla hyödyllisiä, haitallisia tai hauskoja. Syö myös 
+sienet.</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonukset:</translation>
+    </message>
+    <message>
+        <source>B : Add Score</source>
+        <translation>B : Lisää pisteitä</translation>
+    </message>
+    <message>
+        <source>S : Decrease Snake Speed</source>
+        <translation>S : Käärme hidastuu</translation>
+    </message>
+    <message>
+        <source>L : Decrease Snake Tail Length</source>
+        <translation>L : Häntä lyhenee</translation>
+    </message>
+    <message>
+        <source>N : Go To Next Level</source>
+        <translation>N : Seuraavalle tasolle</translation>
+    </message>
+    <message>
+        <source>D : Death (Don&apos;t eat it!)</source>
+        <translation>D : Kuolema (älä syö!)</translation>
+    </message>
+    <message>
+        <source>T : Time-Bonus</source>
+        <translation>T : Aikabonus</translation>
+    </message>
+    <message>
+        <source>? : Surprise!</source>
+        <translation>? : Yllätys!</translation>
+    </message>
+    <message>
+        <source>In Option menu you can change Start level, adjust difficulty of 
+training game - select number of stones and apples.</source>
+        <translation>Asetuksista voit valita aloitustason ja säätää harjoituspelin 
+vaikeutta - valitse kivien ja omenoiden määrä.</translation>
+    </message>
+    <message>
+        <source>Control:</source>
+        <translation>Ohjaus:</translation>
+    </message>
+    <message>
+        <source>Move: Arrow keys</source>
+        <translation>Liiku: nuolinäppäimet</translation>
+    </message>
+    <message>
+        <source>F1 : Start New Game</source>
+        <translation>F1 : Uusi peli</translation>
+    </message>
+    <message>
+        <source>F2 : Training</source>
+        <translation>F2 : Harjoitus</translation>
+    </message>
+    <message>
+        <source>F3 : Options Menu</source>
+        <translation>F3 : Asetukset</translation>
+    </message>
+    <message>
+        <source>F4 : Top Ten Table</source>
+        <translation>F4 : Kymmenen parasta</translation>
+    </message>
+    <message>
+        <source>F5 : Help</source>
+        <translation>F5 : Ohje</translation>
+    </message>
+    <message>
+        <source>F6 : Exit</source>
+        <translation>F6 : Lopeta</translation>
+    </message>
+    <message>
+        <source>P : pause </source>
+        <translation>P : tauko </translation>
+    </message>
+    <message>
+        <source>System requirements: Windows 95/98/ME/NT/2000; SVGA 
+graphic adapter with 
+16-bit or 24-bit color; and 2Mb of hard disk space.</source>
+        <translation>Järjestelmävaatimukset: Windows 95/98/ME/NT/2000; SVGA-
+näytönohjain, 
+16- tai 24-bittiset värit; ja 2 Mt levytilaa.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+</context>
+<context>
+    <name>Toptions_form</name>
+    <message>
+        <source>New Game Start from</source>
+        <translation>Uusi peli alkaa</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Harjoitus</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Taso %1</translation>
+    </message>
+    <message>
+        <source>Stones:</source>
+        <translation>Kiviä:</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Omenoita:</translation>
+    </message>
+    <message>
+        <source>Bonus in trining</source>
+        <translation>Bonukset</translation>
+    </message>
+    <message>
+        <source>Slow Game</source>
+        <translation>Hitaasti</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Äänet</translation>
+    </message>
+</context>
+<context>
+    <name>Ttextform</name>
+    <message>
+        <source>GAME OVER!</source>
+        <translation>PELI OHI!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten yourself</source>
+        <translation>Söit itsesi</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the stone</source>
+        <translation>Söit kiven</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the fence</source>
+        <translation>Söit aidan</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>Taso läpäisty!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the wall</source>
+        <translation>Söit muurin</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the brick</source>
+        <translation>Söit tiilen</translation>
+    </message>
+    <message>
+        <source>GAME COMPLETE!!!</source>
+        <translation>PELI LÄPÄISTY!!!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten death-bonus</source>
+        <translation>Söit kuolonbonuksen</translation>
+    </message>
+    <message>
+        <source>Out of Time!</source>
+        <translation>Aika loppui!</translation>
+    </message>
+</context>
+<context>
+    <name>Ttextform2</name>
+    <message>
+        <source>Eat all apples on level</source>
+        <translation>Syö tason kaikki omenat</translation>
+    </message>
+    <message>
+        <source>Eat %1 apples</source>
+        <translation>Syö %1 omenaa</translation>
+    </message>
+    <message>
+        <source>Eat %1 apples!</source>
+        <translation>Syö %1 omenaa!</translation>
+    </message>
+    <message>
+        <source>Eat %1 apples!!!</source>
+        <translation>Syö %1 omenaa!!!</translation>
+    </message>
+    <message>
+        <source>Get %1 of score</source>
+        <translation>Kerää %1 pistettä</translation>
+    </message>
+    <message>
+        <source>Go to EXIT</source>
+        <translation>Mene ULOS</translation>
+    </message>
+    <message>
+        <source>Level </source>
+        <translation>Taso </translation>
+    </message>
+</context>
+<context>
+    <name>Ttop_ten</name>
+    <message>
+        <source>TOP TEN</source>
+        <translation>TOP 10</translation>
+    </message>
+    <message>
+        <source>Top Ten Scores</source>
+        <translation>Kymmenen parasta</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Kirjoita nimesi</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tarvo2: the game needs a graphical display (X11 or Wayland); without one, run it as: xvfb-run -a tarvo2</source>
+        <translation>tarvo2: peli tarvitsee graafisen näytön (X11 tai Wayland); ilman sitä käynnistä se näin: xvfb-run -a tarvo2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Tuntematon virhe</translation>
+    </message>
+</context>
+</TS>

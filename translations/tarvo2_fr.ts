@@ -1,0 +1,430 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>Desktop menu: the kind of program.</extracomment>
+        <translation>Jeu de serpent</translation>
+    </message>
+    <message>
+        <source>Steer a hungry snake through sixteen walled levels</source>
+        <extracomment>Desktop menu and software centre: one line about the game.</extracomment>
+        <translation>Guide un serpent affamé à travers seize niveaux entourés de murs</translation>
+    </message>
+    <message>
+        <source>snake;arcade;apples;</source>
+        <extracomment>Desktop menu search words, each ending with a semicolon.</extracomment>
+        <translation>serpent;arcade;pommes;</translation>
+    </message>
+    <message>
+        <source>Tarvo2 is a snake arcade game. Steer the snake with the arrow keys, eat the apples to grow longer and faster, and leave each level through its exit once enough apples are eaten. Stones, fences, walls, bricks and the snake&apos;s own body are fatal.</source>
+        <translation>Tarvo2 est un jeu d&apos;arcade de serpent. Dirige le serpent avec les touches fléchées, mange les pommes pour devenir plus long et plus rapide, et quitte chaque niveau par sa sortie une fois assez de pommes mangées. Les pierres, les clôtures, les murs, les briques et le corps du serpent lui-même sont mortels.</translation>
+    </message>
+    <message>
+        <source>Sixteen fixed levels, each with its own walls, speed, apple goal and time limit</source>
+        <translation>Seize niveaux fixes, chacun avec ses murs, sa vitesse, son objectif de pommes et son temps limite</translation>
+    </message>
+    <message>
+        <source>A training game on a random board with as many stones and apples as you choose</source>
+        <translation>Une partie d&apos;entraînement sur un plateau aléatoire avec autant de pierres et de pommes que tu veux</translation>
+    </message>
+    <message>
+        <source>Letter bonus squares and mushrooms that come and go on a clock</source>
+        <translation>Des cases bonus à lettres et des champignons qui vont et viennent au fil du temps</translation>
+    </message>
+    <message>
+        <source>Extra lives at 5000, 10000 and 16000 points</source>
+        <translation>Des vies en plus à 5000, 10000 et 16000 points</translation>
+    </message>
+    <message>
+        <source>A top-ten table of the best scores</source>
+        <translation>Un tableau des dix meilleurs scores</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <extracomment>Software centre: the caption of a screenshot.</extracomment>
+        <translation>Un niveau en cours de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>version %1</source>
+        <extracomment>The version line of the title picture, 243 x 20 pixels; %1 is the version number.</extracomment>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button&apos;s picture: the word between angle marks, 28 x 16 pixels.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New GAME</source>
+        <extracomment>Menu button, 81 x 16 pixels.</extracomment>
+        <translation>Nouveau JEU</translation>
+    </message>
+    <message>
+        <source>TRAINING</source>
+        <extracomment>Menu button, 86 x 16 pixels.</extracomment>
+        <translation>ENTRAÎNEMENT</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Menu button, 60 x 16 pixels.</extracomment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Top Ten</source>
+        <extracomment>Menu button, 69 x 16 pixels.</extracomment>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <extracomment>Menu button, 40 x 16 pixels.</extracomment>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu button, 40 x 16 pixels.</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Status panel picture, 44 x 19 pixels.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Status panel picture, 44 x 19 pixels.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Top Scores</source>
+        <extracomment>Banner of the top-ten window, 148 x 30 pixels.</extracomment>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Game Complete !</source>
+        <extracomment>Banner of the game-complete window, 403 x 61 pixels.</extracomment>
+        <translation>Jeu terminé&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Tr</source>
+        <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
+        <translation>En</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>More INFO</source>
+        <translation>Plus d&apos;INFOS</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tarvo2 team</source>
+        <translation>L&apos;équipe Tarvo2</translation>
+    </message>
+    <message>
+        <source>March 2001 year.</source>
+        <translation>Mars 2001.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Do You Want to Quit?</source>
+        <translation>Tu veux vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Tgame_compl</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Complete!</source>
+        <translation>Jeu terminé&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Thelpform</name>
+    <message>
+        <source>In this game, your aim is to guide your snake around the game 
+board, eating all the apples while avoiding stones, the fence, 
+the walls and your own tail! It&apos;s easy to negotiate the twists 
+and turns when you&apos;re short and starving, but with each apple 
+you eat your length and speed increases. The game has two 
+modes: Normal and Training.  Normal Mode consists of 16 
+levels. Each level is more difficult: The number of apples 
+increases, new obstacles appear, and the play area gets 
+smaller.  Watch out for the Bonus Squares - small squares with 
+symbols on them. They can be useful, harmful, or fun. Eat the 
+mushrooms, too.</source>
+        <translation>Dans ce jeu, tu guides ton serpent sur le plateau et tu 
+manges toutes les pommes en évitant les pierres, la clôture, 
+les murs et ta propre queue&#xa0;! Court et affamé, tu te faufiles 
+sans peine dans les virages, mais chaque pomme te rend plus 
+long et plus rapide. Le jeu a deux modes&#xa0;: Normal et 
+Entraînement.  Le mode Normal compte 16 niveaux. Chaque 
+niveau est plus difficile&#xa0;: il y a plus de pommes, de nouveaux 
+obstacles apparaissent et l&apos;aire de jeu rétrécit.  Guette les 
+cases bonus - de petites cases marquées d&apos;un symbole. Elles 
+peuvent être utiles, nuisibles ou amusantes. Mange aussi les 
+champignons.</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>B : Add Score</source>
+        <translation>B&#xa0;: Points en plus</translation>
+    </message>
+    <message>
+        <source>S : Decrease Snake Speed</source>
+        <translation>S&#xa0;: Le serpent ralentit</translation>
+    </message>
+    <message>
+        <source>L : Decrease Snake Tail Length</source>
+        <translation>L&#xa0;: La queue raccourcit</translation>
+    </message>
+    <message>
+        <source>N : Go To Next Level</source>
+        <translation>N&#xa0;: Niveau suivant</translation>
+    </message>
+    <message>
+        <source>D : Death (Don&apos;t eat it!)</source>
+        <translation>D&#xa0;: Mort (ne la mange pas&#xa0;!)</translation>
+    </message>
+    <message>
+        <source>T : Time-Bonus</source>
+        <translation>T&#xa0;: Bonus de temps</translation>
+    </message>
+    <message>
+        <source>? : Surprise!</source>
+        <translation>?&#xa0;: Surprise&#xa0;!</translation>
+    </message>
+    <message>
+        <source>In Option menu you can change Start level, adjust difficulty of 
+training game - select number of stones and apples.</source>
+        <translation>Dans le menu Options, tu choisis le niveau de départ et la 
+difficulté de l&apos;entraînement&#xa0;: nombre de pierres et de pommes.</translation>
+    </message>
+    <message>
+        <source>Control:</source>
+        <translation>Commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Move: Arrow keys</source>
+        <translation>Diriger&#xa0;: touches fléchées</translation>
+    </message>
+    <message>
+        <source>F1 : Start New Game</source>
+        <translation>F1&#xa0;: Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>F2 : Training</source>
+        <translation>F2&#xa0;: Entraînement</translation>
+    </message>
+    <message>
+        <source>F3 : Options Menu</source>
+        <translation>F3&#xa0;: Options</translation>
+    </message>
+    <message>
+        <source>F4 : Top Ten Table</source>
+        <translation>F4&#xa0;: Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>F5 : Help</source>
+        <translation>F5&#xa0;: Aide</translation>
+    </message>
+    <message>
+        <source>F6 : Exit</source>
+        <translation>F6&#xa0;: Quitter</translation>
+    </message>
+    <message>
+        <source>P : pause </source>
+        <translation>P&#xa0;: pause </translation>
+    </message>
+    <message>
+        <source>System requirements: Windows 95/98/ME/NT/2000; SVGA 
+graphic adapter with 
+16-bit or 24-bit color; and 2Mb of hard disk space.</source>
+        <translation>Configuration requise&#xa0;: Windows 95/98/ME/NT/2000&#xa0;; carte 
+graphique SVGA en 
+couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Toptions_form</name>
+    <message>
+        <source>New Game Start from</source>
+        <translation>Démarrer la partie au</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Stones:</source>
+        <translation>Pierres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Pommes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bonus in trining</source>
+        <translation>Bonus actifs</translation>
+    </message>
+    <message>
+        <source>Slow Game</source>
+        <translation>Jeu lent</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+</context>
+<context>
+    <name>Ttextform</name>
+    <message>
+        <source>GAME OVER!</source>
+        <translation>PARTIE PERDUE&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten yourself</source>
+        <translation>Tu t&apos;es mordu la queue</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the stone</source>
+        <translation>Tu as croqué la pierre</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the fence</source>
+        <translation>Tu as croqué la clôture</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>Niveau terminé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the wall</source>
+        <translation>Tu as croqué le mur</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten the brick</source>
+        <translation>Tu as croqué la brique</translation>
+    </message>
+    <message>
+        <source>GAME COMPLETE!!!</source>
+        <translation>JEU TERMINÉ&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve eaten death-bonus</source>
+        <translation>Tu as croqué le bonus mortel</translation>
+    </message>
+    <message>
+        <source>Out of Time!</source>
+        <translation>Temps écoulé&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Ttextform2</name>
+    <message>
+        <source>Eat all apples on level</source>
+        <translation>Mange toutes les pommes</translation>
+    </message>
+    <message>
+        <source>Eat %1 apples</source>
+        <translation>Mange %1 pommes</translation>
+    </message>
+    <message>
+        <source>Eat %1 apples!</source>
+        <translation>Mange %1 pommes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Eat %1 apples!!!</source>
+        <translation>Mange %1 pommes&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Get %1 of score</source>
+        <translation>Marque %1 points</translation>
+    </message>
+    <message>
+        <source>Go to EXIT</source>
+        <translation>Va à la SORTIE</translation>
+    </message>
+    <message>
+        <source>Level </source>
+        <translation>Niveau </translation>
+    </message>
+</context>
+<context>
+    <name>Ttop_ten</name>
+    <message>
+        <source>TOP TEN</source>
+        <translation>TOP 10</translation>
+    </message>
+    <message>
+        <source>Top Ten Scores</source>
+        <translation>Les dix meilleurs</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Entre ton nom</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tarvo2: the game needs a graphical display (X11 or Wayland); without one, run it as: xvfb-run -a tarvo2</source>
+        <translation>tarvo2&#xa0;: le jeu a besoin d&apos;un affichage graphique (X11 ou Wayland)&#xa0;; sans affichage, lance-le ainsi&#xa0;: xvfb-run -a tarvo2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+</TS>
