@@ -110,6 +110,11 @@
         <extracomment>Banner of the game-complete window, 403 x 61 pixels.</extracomment>
         <translation>Geschafft !</translation>
     </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>The exit plate on the board: a word in capitals across two cells of 20 x 20 pixels, split in two between its letters where the cells meet.</extracomment>
+        <translation>EXIT</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

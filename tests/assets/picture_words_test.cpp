@@ -4,6 +4,7 @@
 
 #include "art/paint.h"
 #include "art/pictures.h"
+#include "art/sprites.h"
 #include "translations/languages.h"
 
 #include <QImage>
@@ -84,6 +85,43 @@ private slots:
         QVERIFY2(
             drawnEm >= smallest_share * w.em,
             qPrintable(QStringLiteral("\"%1\" drawn at %2 of its em %3").arg(text).arg(drawnEm).arg(w.em)));
+    }
+
+    void exitPlateWordFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& language : tarvo::i18n::availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // The exit plate's word: each part on its own cell of the plate, both on
+    // the plate, the letters no smaller than the English ones by much.
+    void exitPlateWordFits()
+    {
+        QFETCH(QString, language);
+        // The size a word is drawn at: its parts' widths to its own width.
+        const auto drawnScale = [](const QString& text) {
+            const auto [left, right] = exitPlateWord();
+            return (left.boundingRect().width() + right.boundingRect().width()) /
+                   textOutline(text).boundingRect().width();
+        };
+        const qreal englishScale = drawnScale(QStringLiteral("EXIT"));
+        install(language);
+        const QString word = QCoreApplication::translate("Pictures", "EXIT");
+        if (!language.isEmpty())
+            QVERIFY(!translator_->translate("Pictures", "EXIT").isEmpty());
+        const auto [left, right] = exitPlateWord();
+        const QRectF plate = exitPlateRect();
+        QVERIFY2(left.boundingRect().right() <= 20 && right.boundingRect().left() >= 20,
+                 qPrintable(word + QStringLiteral(" does not part where the cells meet")));
+        QVERIFY2(plate.contains(left.boundingRect()) && plate.contains(right.boundingRect()),
+                 qPrintable(word + QStringLiteral(" leaves the plate")));
+        const qreal scale = drawnScale(word);
+        QVERIFY2(
+            scale >= smallest_share * englishScale,
+            qPrintable(
+                QStringLiteral("%1 drawn at %2 of the English size").arg(word).arg(scale / englishScale)));
     }
 
     void storedInEveryLanguage_data()

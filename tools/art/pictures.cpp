@@ -431,14 +431,14 @@ std::vector<Picture> makePictures()
     list.push_back({QStringLiteral("level"), QSize(44, 19), true, panelPicture(level), {level}});
     list.push_back({QStringLiteral("snake"), QSize(44, 40), true, drawCoiledSnake, {}});
     list.push_back({QStringLiteral("ok_button"), QSize(60, 20), false, drawOkPicture, {okWord}});
-    //: Banner of the top-ten window, 148 x 30 pixels.
     const Lettering blueLetters{QColor(120, 170, 255), QColor(10, 40, 190), QColor(0, 16, 90), 2.6};
+    //: Banner of the top-ten window, 148 x 30 pixels.
     const Word topScores = bannerWord(QT_TRANSLATE_NOOP("Pictures", "Top Scores"), QSize(148, 30), 26, 2.5,
                                       blueLetters.rimWidth);
     list.push_back(
         {QStringLiteral("top_scores"), QSize(148, 30), true, banner(topScores, blueLetters), {topScores}});
-    //: Banner of the game-complete window, 403 x 61 pixels.
     const Lettering purpleLetters{QColor(232, 150, 255), QColor(110, 10, 160), QColor(50, 0, 80), 4.0};
+    //: Banner of the game-complete window, 403 x 61 pixels.
     const Word complete = bannerWord(QT_TRANSLATE_NOOP("Pictures", "Game Complete !"), QSize(403, 61), 50,
                                      4.0, purpleLetters.rimWidth);
     list.push_back(

@@ -2,7 +2,9 @@
 
 #include "art/paint.h"
 #include "art/sprite_parts.h"
+#include "art/sprites.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QTransform>
@@ -53,7 +55,7 @@ void exitPlate(QPainter& p, int half, std::uint64_t seed)
     p.setBrush(QColor(140, 92, 46));
     p.drawRect(QRectF(6, 14, 2.4, 5.5));
     p.drawRect(QRectF(31.6, 14, 2.4, 5.5));
-    const QRectF plate(1.2, 2.2, 37.6, 13.6);
+    const QRectF plate = exitPlateRect();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 60, 10, 90));
     p.drawRoundedRect(plate.translated(1.0, 1.2), 2.5, 2.5);
@@ -66,17 +68,7 @@ void exitPlate(QPainter& p, int half, std::uint64_t seed)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 250, 200), 0.5));
     p.drawRoundedRect(plate.adjusted(1.0, 1.0, -1.0, -1.0), 1.8, 1.8);
-    // EX on the left cell and IT on the right, one size and one baseline, with
-    // the seam between X and I so the two halves read as one word.
-    const qreal k = 8.6 / capHeight();
-    QTransform t;
-    t.translate(0, 9.0 + capHeight() * k / 2.0);
-    t.scale(k, k);
-    const QPainterPath ex = t.map(textOutline(QStringLiteral("EX")));
-    const QPainterPath it = t.map(textOutline(QStringLiteral("IT")));
-    const qreal gap = 1.6;
-    const QPainterPath left = ex.translated(20 - gap / 2 - ex.boundingRect().right(), 0);
-    const QPainterPath right = it.translated(20 + gap / 2 - it.boundingRect().left(), 0);
+    const auto [left, right] = exitPlateWord();
     for (const QPainterPath& part : {left, right}) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 60, 0, 90));
@@ -175,3 +167,62 @@ void flatBlock(QPainter& p, const QColor& face, std::uint64_t seed)
 }
 
 } // namespace tarvo::art::detail
+
+namespace tarvo::art {
+
+//: The exit plate on the board: a word in capitals across two cells of 20 x 20
+//: pixels, split in two between its letters where the cells meet.
+const char* const exit_word = QT_TRANSLATE_NOOP("Pictures", "EXIT");
+
+QRectF exitPlateRect()
+{
+    return QRectF(1.2, 2.2, 37.6, 13.6);
+}
+
+std::array<QPainterPath, 2> exitPlateWord()
+{
+    const QString word = QCoreApplication::translate("Pictures", exit_word);
+    // Split between the letters where the two parts are the most alike in
+    // width: EX and IT.
+    qsizetype split = 1;
+    qreal best = -1;
+    for (qsizetype i = 1; i < word.size(); ++i) {
+        const qreal difference = std::abs(textOutline(word.left(i)).boundingRect().width() -
+                                          textOutline(word.mid(i)).boundingRect().width());
+        if (best < 0 || difference < best) {
+            best = difference;
+            split = i;
+        }
+    }
+    const QString first = word.left(split);
+    const QString second = word.mid(split);
+    // One size and one baseline for both parts, the capitals 8.6 units high
+    // unless a part needs less to fit its cell of the plate.
+    const qreal gap = 1.6;
+    const QRectF plate = exitPlateRect();
+    const qreal room = 20 - gap / 2 - (plate.left() + 1.2);
+    qreal k = 8.6 / capHeight();
+    for (const QString& part : {first, second}) {
+        const qreal width = textOutline(part).boundingRect().width();
+        if (width * k > room)
+            k = room / width;
+    }
+    QTransform t;
+    t.translate(0, 9.0 + capHeight() * k / 2.0);
+    t.scale(k, k);
+    const QPainterPath a = t.map(textOutline(first));
+    const QPainterPath b = t.map(textOutline(second));
+    QPainterPath left = a.translated(20 - gap / 2 - a.boundingRect().right(), 0);
+    QPainterPath right = b.translated(20 + gap / 2 - b.boundingRect().left(), 0);
+    // Accents or descenders stay on the plate.
+    const QRectF inner = plate.adjusted(0.8, 0.8, -0.8, -0.8);
+    const QRectF ink = left.boundingRect().united(right.boundingRect());
+    qreal lift = 0;
+    if (ink.top() < inner.top())
+        lift = inner.top() - ink.top();
+    else if (ink.bottom() > inner.bottom())
+        lift = inner.bottom() - ink.bottom();
+    return {left.translated(0, lift), right.translated(0, lift)};
+}
+
+} // namespace tarvo::art

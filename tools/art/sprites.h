@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <array>
 
 namespace tarvo::art {
 
@@ -38,5 +41,12 @@ struct AppleStyle {
 // Draws an apple whose round body fills `body`; stem and leaf rise above it.
 void drawApple(QPainter& p, const QRectF& body, const AppleStyle& style);
 AppleStyle redYellowApple();
+
+// The exit plate spans two cells side by side, 40 x 20 units. Its word, in the
+// running language, comes in two parts split where the cells meet (x = 20):
+// the first part ends before the seam, the second starts after it.
+std::array<QPainterPath, 2> exitPlateWord();
+// The yellow plate the word is written on, in the same units.
+QRectF exitPlateRect();
 
 } // namespace tarvo::art
