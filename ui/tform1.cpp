@@ -107,8 +107,10 @@ TForm1::TForm1(QSize screenSize)
         {newGame_, tarvo::new_gameClick}, {training_, tarvo::trainingClick}, {options_, tarvo::optionsClick},
         {image1_, tarvo::Image1Click},    {help_, tarvo::helpClick},         {exit_, tarvo::exitClick},
     };
-    for (const auto& [picture, command] : clicks) {
-        connect(picture, &Picture::clicked, this, [this, command] {
+    for (const auto& click : clicks) {
+        // A copy: Clang 14 cannot capture a structured binding.
+        void (*command)(tarvo::Game&) = click.second;
+        connect(click.first, &Picture::clicked, this, [this, command] {
             ensureSecondaryWindows();
             command(game_);
         });
