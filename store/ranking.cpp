@@ -19,22 +19,14 @@ bool printable(char c)
     return byte >= 0x20 && byte <= 0x7E;
 }
 
-} // namespace
-
-int offer_score(ScoreTable& table, std::int32_t new_score)
+// Ranks the score below every equal score, moves the entries from its rank
+// down a row (entry 10 drops out) and sets it there. Returns the rank, or 0
+// when the score is not above entry 10.
+int rank_into(ScoreTable& table, std::int32_t new_score)
 {
-    if (new_score <= 0) {
+    if (new_score <= 0 || as_unsigned(new_score) <= as_unsigned(table.score(score_entries))) {
         return 0;
     }
-    // A score equal to the tenth does not enter.
-    if (as_unsigned(new_score) <= as_unsigned(table.score(score_entries))) {
-        return 0;
-    }
-
-    // Make sure the file exists before the name is typed.
-    table.open_scores();
-    table.close_scores();
-
     int lower = 0;
     for (int k = 1; k <= score_entries; ++k) {
         if (as_unsigned(table.score(k)) < as_unsigned(new_score)) {
@@ -42,9 +34,6 @@ int offer_score(ScoreTable& table, std::int32_t new_score)
         }
     }
     const int new_rank = std::max(1, score_entries + 1 - lower);
-
-    // Move the entries from the new rank down a row, bottom first; the old
-    // entry 10 drops out.
     for (int k = score_entries - 1; k >= new_rank; --k) {
         table.copy_entry(k, k + 1);
     }
@@ -52,10 +41,25 @@ int offer_score(ScoreTable& table, std::int32_t new_score)
     return new_rank;
 }
 
-void commit_name(ScoreTable& table, int rank, std::string_view typed)
+} // namespace
+
+int offer_score(ScoreTable& table, std::int32_t new_score)
+{
+    // A score equal to the tenth does not enter.
+    if (new_score <= 0 || as_unsigned(new_score) <= as_unsigned(table.score(score_entries))) {
+        return 0;
+    }
+    // Make sure the file exists before the name is typed.
+    table.open_scores();
+    table.refresh_scores();
+    table.close_scores();
+    return rank_into(table, new_score);
+}
+
+Commit commit_name(ScoreTable& table, int rank, std::string_view typed)
 {
     if (rank < 1 || rank > score_entries) {
-        return;
+        return {};
     }
     std::string name;
     for (char c : typed) {
@@ -64,11 +68,19 @@ void commit_name(ScoreTable& table, int rank, std::string_view typed)
         }
     }
     name += name_filler;
+    const std::int32_t new_score = table.score(rank);
     table.set_entry_name(name, rank);
 
     table.open_scores();
+    if (table.refresh_scores()) {
+        rank = rank_into(table, new_score);
+        if (rank != 0) {
+            table.set_entry_name(name, rank);
+        }
+    }
     table.write_scores();
     table.close_scores();
+    return {rank, table.failure()};
 }
 
 } // namespace tarvo

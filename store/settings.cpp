@@ -1,7 +1,9 @@
 #include "store/settings.h"
 
+#include "store/data_file.h"
+
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -29,12 +31,6 @@ std::uint8_t digit(int value, char zero)
 std::uint8_t flag_char(bool on)
 {
     return static_cast<std::uint8_t>(on ? '1' : '0');
-}
-
-bool write_record(std::fstream& file, const SettingsRecord& record)
-{
-    file.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-    return static_cast<bool>(file);
 }
 
 } // namespace
@@ -89,20 +85,21 @@ void SettingsFile::pack_settings(const OptionsModel& model)
 
 void SettingsFile::load_settings(OptionsModel& model, Options& options)
 {
-    constexpr auto read_write = std::ios::in | std::ios::out | std::ios::binary;
-    std::fstream file(path_, read_write);
-    if (!file.is_open()) {
-        // First run: make the folder and a file holding the default record.
+    DataFile file;
+    if (file.open_existing(path_)) {
+        // First run (or a file that cannot be read at all): make the folder
+        // and a file holding the default record in its place.
         std::error_code ignored;
         if (path_.has_parent_path()) {
             std::filesystem::create_directories(path_.parent_path(), ignored);
         }
-        file.open(path_, read_write | std::ios::trunc);
-        if (!file.is_open()) {
+        if (const FileFailure failed = file.create(path_)) {
+            load_failure_ = failed;
             return;
         }
         default_settings();
-        if (!write_record(file, settings_record_)) {
+        if (const FileFailure failed = file.write_at(0, settings_record_)) {
+            load_failure_ = failed;
             return;
         }
         // The file now holds exactly the record in memory; there is nothing
@@ -115,14 +112,12 @@ void SettingsFile::load_settings(OptionsModel& model, Options& options)
     // A short read is not a failure: the bytes it did not reach keep what
     // the record held before.
     SettingsRecord incoming{};
-    file.read(reinterpret_cast<char*>(incoming.data()), static_cast<std::streamsize>(incoming.size()));
-    if (file.bad()) {
+    const std::optional<std::size_t> got = file.read_at(0, incoming);
+    if (!got) {
         return;
     }
-    const auto got = static_cast<std::size_t>(file.gcount());
-    for (std::size_t i = 0; i < got && i < settings_size; ++i) {
-        settings_record_[i] = incoming[i];
-    }
+    std::copy(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(*got),
+              settings_record_.begin());
     file.close();
     apply_settings(model, options);
 }
@@ -167,15 +162,18 @@ void SettingsFile::apply_settings(OptionsModel& model, Options& options) const
     }
 }
 
-void SettingsFile::save_settings(const OptionsModel& model)
+FileFailure SettingsFile::save_settings(const OptionsModel& model)
 {
-    std::fstream file(path_, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file.is_open()) {
-        return;
+    DataFile file;
+    if (FileFailure failed = file.open_existing(path_)) {
+        // A file the first load could not make is missing for that reason.
+        if (failed.problem == FileProblem::missing && load_failure_) {
+            failed = load_failure_;
+        }
+        return failed;
     }
     pack_settings(model);
-    file.seekp(0);
-    write_record(file, settings_record_);
+    return file.write_at(0, settings_record_);
 }
 
 } // namespace tarvo

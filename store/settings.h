@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/options.h"
+#include "store/data_file.h"
 #include "store/options_model.h"
 
 #include <array>
@@ -46,7 +47,8 @@ std::filesystem::path settings_path();
 
 // The settings file and the one in-memory copy of its record, which lives as
 // long as this object: all zero until the first load. Every call opens and
-// closes the file; every failure is silent.
+// closes the file. Loading is silent about failures; saving tells why it
+// failed, so that the player can be told.
 class SettingsFile {
 public:
     SettingsFile();
@@ -54,12 +56,15 @@ public:
 
     // Reads the record and applies it to the options window's controls and
     // fields, value by value, stopping at the first damaged or missing value.
-    // A missing file is created with the default record (its folder too).
+    // A file that may only be read is read. A missing file (or anything but a
+    // regular file, or one that cannot be read) is created in its place with
+    // the default record (its folder too); nothing is ever waited on.
     void load_settings(OptionsModel& model, Options& options);
 
     // Packs the window's state into the record and writes the 45 bytes at the
-    // start of the file. Never creates the file.
-    void save_settings(const OptionsModel& model);
+    // start of the file. Never creates the file. Returns why the record
+    // could not be written, if it could not; the file then stays as it was.
+    FileFailure save_settings(const OptionsModel& model);
 
     // Copies the selections and check states into bytes 16, 19, 22, 25 and 28
     // and blanks bytes 29..43.
@@ -76,6 +81,7 @@ private:
 
     std::filesystem::path path_;
     SettingsRecord settings_record_{};
+    FileFailure load_failure_; // why the first load could not make the file
 };
 
 } // namespace tarvo

@@ -1,6 +1,7 @@
 #include "store/top_ten.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace tarvo {
@@ -36,31 +37,33 @@ ScoreTable::ScoreTable(std::filesystem::path path) : path_(std::move(path))
 void ScoreTable::open_scores()
 {
     close_scores();
-    constexpr auto read_write = std::ios::in | std::ios::out | std::ios::binary;
-    file_.open(path_, read_write);
-    if (file_.is_open()) {
+    if (!file_.open_existing(path_)) {
+        file_.lock();
         return;
     }
     // The file is missing (or cannot be opened): make a new one in its place
     // and put the table in memory into it. At start-up that is the empty
     // table; later it is everything this run has seen, so a file removed
     // while the game runs loses no score.
-    file_.clear();
-    file_.open(path_, read_write | std::ios::trunc);
-    if (!file_.is_open()) {
-        file_.clear();
-        scores_failed_ = true;
+    if (const FileFailure failed = file_.create(path_)) {
+        fail(failed);
         return;
     }
+    file_.lock();
     write_scores();
 }
 
 void ScoreTable::close_scores()
 {
-    if (file_.is_open()) {
-        file_.close();
+    file_.close();
+}
+
+void ScoreTable::fail(FileFailure failure)
+{
+    if (!scores_failed_) {
+        scores_failed_ = true;
+        failure_ = failure;
     }
-    file_.clear();
 }
 
 void ScoreTable::clear_scores()
@@ -88,14 +91,11 @@ void ScoreTable::write_scores()
         score_buffer_[at + name_slot_size] = static_cast<std::uint8_t>(stored & 0xFF);
         score_buffer_[at + name_slot_size + 1] = static_cast<std::uint8_t>(stored >> 8);
     }
-    file_.clear();
-    file_.seekp(0);
-    file_.write(reinterpret_cast<const char*>(score_buffer_.data()),
-                static_cast<std::streamsize>(score_buffer_.size()));
-    file_.flush();
-    if (!file_) {
-        scores_failed_ = true;
+    if (const FileFailure failed = file_.write_at(0, score_buffer_)) {
+        fail(failed);
+        return;
     }
+    image_bytes_on_disk_ = scores_file_size;
 }
 
 void ScoreTable::read_scores()
@@ -106,17 +106,43 @@ void ScoreTable::read_scores()
     // A short read is not a failure: the bytes it did not reach keep what
     // the image held.
     std::array<std::uint8_t, scores_file_size> incoming{};
-    file_.clear();
-    file_.seekg(0);
-    file_.read(reinterpret_cast<char*>(incoming.data()), static_cast<std::streamsize>(incoming.size()));
-    if (file_.bad()) {
-        scores_failed_ = true;
+    const std::optional<std::size_t> got = file_.read_at(0, incoming);
+    if (!got) {
+        fail({FileProblem::other, errno});
     } else {
-        const auto got = std::min(static_cast<std::size_t>(file_.gcount()), scores_file_size);
-        std::copy(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(got),
-                  score_buffer_.begin());
+        take_image(incoming, *got);
     }
-    file_.clear();
+    parse_image();
+}
+
+bool ScoreTable::refresh_scores()
+{
+    if (scores_failed_ || !file_.is_open()) {
+        return false;
+    }
+    std::array<std::uint8_t, scores_file_size> incoming{};
+    const std::optional<std::size_t> got = file_.read_at(0, incoming);
+    if (!got) {
+        return false;
+    }
+    const auto read_end = incoming.begin() + static_cast<std::ptrdiff_t>(*got);
+    if (*got == image_bytes_on_disk_ && std::equal(incoming.begin(), read_end, score_buffer_.begin())) {
+        return false;
+    }
+    take_image(incoming, *got);
+    parse_image();
+    return true;
+}
+
+void ScoreTable::take_image(const std::array<std::uint8_t, scores_file_size>& incoming, std::size_t got)
+{
+    got = std::min(got, scores_file_size);
+    std::copy(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(got), score_buffer_.begin());
+    image_bytes_on_disk_ = got;
+}
+
+void ScoreTable::parse_image()
+{
     for (int k = 1; k <= score_entries; ++k) {
         const std::size_t at = entry_offset(k);
         NameSlot& slot = top_names_[index_of(k)];

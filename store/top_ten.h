@@ -1,10 +1,11 @@
 #pragma once
 
+#include "store/data_file.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -38,18 +39,27 @@ public:
     // The table starts empty: ten names of ten underscores, scores 0.
     explicit ScoreTable(std::filesystem::path path = "Tarvo.ten");
 
-    // Opens the file for reading and writing. A missing file (or one that
-    // cannot be opened) is created in its place and the table in memory is
-    // written into it; a failed create sets scores_failed().
+    // Opens the file for reading and writing, or for reading only when
+    // writing is refused, and locks it against other copies of the game until
+    // close_scores. A missing file (or one that cannot be opened at all) is
+    // created in its place and the table in memory is written into it; a
+    // failed create sets scores_failed(). Anything but a regular file counts
+    // as one that cannot be opened: it is never read and never waited on.
     void open_scores();
     // Reads up to 150 bytes from the start of the file into the image and
     // takes the ten entries out of it. A short read keeps the image's other
     // bytes. Does nothing once scores_failed() is set.
     void read_scores();
     // Puts the ten entries into the image and writes its 150 bytes at the
-    // start of the file. Does nothing once scores_failed() is set.
+    // start of the file. Does nothing once scores_failed() is set; a failed
+    // write sets it.
     void write_scores();
     void close_scores();
+    // Between open_scores and close_scores: when the file no longer holds
+    // what this table last read from it or wrote to it (another copy of the
+    // game has written its scores since), takes the entries from the file.
+    // Returns whether it did; a table alone with its file never changes here.
+    bool refresh_scores();
     // Every entry: score 0, name bytes 0..9 set to "_".
     void clear_scores();
 
@@ -71,16 +81,24 @@ public:
 
     NameSlot name_slot(int k) const;
     bool scores_failed() const { return scores_failed_; }
+    // Why scores_failed() was set: from then on nothing reaches the file.
+    FileFailure failure() const { return failure_; }
     const std::array<std::uint8_t, scores_file_size>& score_buffer() const { return score_buffer_; }
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    void fail(FileFailure failure);
+    void take_image(const std::array<std::uint8_t, scores_file_size>& incoming, std::size_t got);
+    void parse_image();
+
     std::filesystem::path path_;
     std::array<std::int32_t, score_entries> top_scores_{};
     std::array<NameSlot, score_entries> top_names_{};
     std::array<std::uint8_t, scores_file_size> score_buffer_{};
+    std::size_t image_bytes_on_disk_ = 0; // how much of score_buffer_ the file last held
     bool scores_failed_ = false;
-    std::fstream file_;
+    FileFailure failure_;
+    DataFile file_;
 };
 
 } // namespace tarvo

@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "store/top_ten.h"
 #include "temp_dir.h"
 
@@ -275,21 +276,28 @@ TEST_F(ScoreTableTest, FolderInPlaceOfTheFileKeepsTheTableInMemoryOnly)
 
 TEST_F(ScoreTableTest, FailedWriteStopsAllFurtherFileWork)
 {
-    const std::filesystem::path full = "/dev/full";
-    if (!std::filesystem::exists(full)) {
-        GTEST_SKIP() << "no /dev/full on this system";
-    }
-    ScoreTable table(full);
-    start_up(table);
-    ASSERT_FALSE(table.scores_failed());
-    table.set_score(1, 300);
-    write(table);
-    EXPECT_TRUE(table.scores_failed());
-    EXPECT_EQ(table.score(1), 300);
+    // An empty file opens and reads; writing the table into it must fail,
+    // because in the child no file may grow.
+    const auto file = path("Tarvo.ten");
+    write_file(file, {});
+    const testing::ChildRun run = testing::run_in_child(testing::ChildSetup::files_cannot_grow, file, [&] {
+        std::string report;
+        ScoreTable table(file);
+        start_up(table);
+        report += table.scores_failed() ? "failed at start-up;" : "started;";
+        table.set_score(1, 300);
+        write(table);
+        report += table.scores_failed() ? " write failed;" : " written;";
+        report += " score " + std::to_string(table.score(1)) + ";";
 
-    // Reading is off as well: the table in memory stands.
-    start_up(table);
-    EXPECT_EQ(table.score(1), 300);
+        // Reading is off as well: the table in memory stands.
+        start_up(table);
+        report += " after a read " + std::to_string(table.score(1));
+        return report;
+    });
+    ASSERT_EQ(run.skipped, "");
+    EXPECT_EQ(run.report, "started; write failed; score 300; after a read 300");
+    EXPECT_TRUE(read_file(file).empty());
 }
 
 TEST_F(ScoreTableTest, FileRemovedDuringTheRunIsRecreatedFromMemory)

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+// POSIX systems open without waiting, check the kind of file on the open
+// handle and lock with flock; elsewhere the plain C library does the work.
+#if !defined(TARVO_PLAIN_FILES) && (defined(__unix__) || defined(__APPLE__))
+#define TARVO_POSIX_FILES 1
+#endif
+
+namespace tarvo {
+
+// Why a file could not be opened, read or written, in terms a player can be
+// told: the window turns it into words.
+enum class FileProblem : std::uint8_t {
+    none,
+    missing,          // there is no file of that name
+    no_folder,        // the folder the file belongs in does not exist
+    not_a_file,       // a folder, a pipe or a device stands in the file's place
+    broken_link,      // the name is a symbolic link to nowhere that cannot be followed
+    write_protected,  // the file may be read but not written
+    read_only_folder, // no new file may be made in the folder (or the disk is read-only)
+    disk_full,
+    other,
+};
+
+// A failure and the system's error number behind it (0 when there is none).
+struct FileFailure {
+    FileProblem problem = FileProblem::none;
+    int error = 0;
+
+    explicit operator bool() const { return problem != FileProblem::none; }
+};
+
+// One of the game's small data files, opened without ever waiting: a pipe,
+// a device or a folder in the file's place is refused at once, never read.
+// Only regular files are opened. Reads and writes go to a given offset, so no
+// file position is shared between calls. Closing (or destroying) the object
+// closes the file and releases its lock.
+class DataFile {
+public:
+    DataFile() = default;
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    // Opens an existing regular file for reading and writing; when writing
+    // is refused, for reading only (writable() then tells). Any other
+    // failure leaves the object closed.
+    FileFailure open_existing(const std::filesystem::path& path);
+    // Creates the file, or empties one that exists, for reading and writing.
+    FileFailure create(const std::filesystem::path& path);
+    void close();
+
+    bool is_open() const;
+    bool writable() const { return writable_; }
+
+    // Reads up to buffer.size() bytes from the offset; the count read, which
+    // is short at the end of the file, or nothing after a read error.
+    std::optional<std::size_t> read_at(std::uint64_t offset, std::span<std::uint8_t> buffer);
+    // Writes every byte at the offset and pushes them to the system.
+    FileFailure write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
+    // Takes an advisory lock that other copies of the game respect, waiting
+    // a short while at most for one of them to finish. Where locks are not
+    // available, or the wait runs out, the work goes on without one.
+    void lock();
+
+private:
+#if defined(TARVO_POSIX_FILES)
+    int fd_ = -1;
+#else
+    std::FILE* file_ = nullptr;
+#endif
+    bool writable_ = false;
+};
+
+} // namespace tarvo
