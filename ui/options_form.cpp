@@ -4,6 +4,7 @@
 #include "ui/look.h"
 #include "ui/ok_button.h"
 #include "ui/placement.h"
+#include "ui/save_failure.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -201,6 +202,10 @@ void Toptions_form::showModal()
     }
     Button1_->setFocus();
     exec();
+    if (saveFailure_ && !saveFailureTold_) {
+        saveFailureTold_ = true;
+        showSaveNotice(main_, optionsNotSavedText(saveFailure_, settings_.path()));
+    }
 }
 
 void Toptions_form::showModel()
@@ -309,7 +314,7 @@ void Toptions_form::hideEvent(QHideEvent* event)
 
 void Toptions_form::save_settings()
 {
-    settings_.save_settings(model_);
+    saveFailure_ = settings_.save_settings(model_);
 }
 
 } // namespace tarvo::ui

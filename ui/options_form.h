@@ -40,7 +40,8 @@ public:
     // silent (the options then keep what they hold).
     void load_settings();
     // Centres the window over the main window, gives Button1 the focus and
-    // shows it modally.
+    // shows it modally. When the settings could not be saved as it closed,
+    // a notice after it tells the player why, the first time in a run.
     void showModal();
 
     // The player's extra steering keys, for the main window's key mapping.
@@ -72,6 +73,8 @@ private:
     PlaySound playSound_;
     tarvo::SettingsFile settings_;
     tarvo::OptionsModel model_;
+    tarvo::FileFailure saveFailure_; // of the last closing
+    bool saveFailureTold_ = false;
 
     QGroupBox* game_;
     QButtonGroup* gameGroup_;

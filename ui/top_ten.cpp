@@ -4,8 +4,10 @@
 #include "ui/language.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/save_failure.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +38,36 @@ public:
 // The table's two captions start with three blanks, in every language.
 const QString captionBlanks = QStringLiteral("   ");
 
+constexpr int windowWidth = 273;
+constexpr int windowHeight = 383;
+constexpr int scoreLeft = 182;
+
 int rowTop(int k)
 {
     return 34 + 32 * (k - 1);
+}
+
+int rowLeft(int k)
+{
+    return k < 10 ? 40 : 35;
+}
+
+// Row k's number and name as the table shows them. A name from the file may
+// hold any byte: each one outside printable ASCII shows as "?", and the name
+// is cut where it would run into the score column.
+QString rowText(int k, const std::string& name, const QFontMetrics& metrics)
+{
+    const QString number = QStringLiteral("%1.").arg(k);
+    QString text = number;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x20 && byte <= 0x7E ? QChar(byte) : QLatin1Char('?');
+    }
+    const int room = scoreLeft - rowLeft(k);
+    while (text.size() > number.size() && metrics.horizontalAdvance(text) > room) {
+        text.chop(1);
+    }
+    return text;
 }
 
 QColor scoreColour(int k)
@@ -61,12 +90,13 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
                    std::string scoresPath)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
-      table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this))
+      table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)),
+      saveNote_(new QLabel(this))
 {
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
     applyWindowLook(this);
-    setFixedSize(273, 383);
+    setFixedSize(windowWidth, windowHeight);
     setFont(comicFont(17));
 
     auto* banner = new QLabel(this);
@@ -76,9 +106,9 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
 
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        names_[i] = addLabel(this, QString(), font(), Qt::black, k < 10 ? 40 : 35, rowTop(k));
+        names_[i] = addLabel(this, QString(), font(), Qt::black, rowLeft(k), rowTop(k));
         names_[i]->setObjectName(QStringLiteral("Label%1").arg(k));
-        scores_[i] = addLabel(this, QString(), font(), scoreColour(k), 182, rowTop(k));
+        scores_[i] = addLabel(this, QString(), font(), scoreColour(k), scoreLeft, rowTop(k));
         scores_[i]->setObjectName(QStringLiteral("score%1").arg(k));
     }
 
@@ -96,6 +126,14 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     setTabOrder(Edit1_, Button1_);
     connect(Button1_, &QPushButton::clicked, this, &Ttop_ten::Button1Click);
     connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
+
+    saveNote_->setObjectName(QStringLiteral("saveNote"));
+    saveNote_->setFont(comicFont(13));
+    saveNote_->setWordWrap(true);
+    QPalette notePalette = saveNote_->palette();
+    notePalette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    saveNote_->setPalette(notePalette);
+    saveNote_->hide();
 
     table_.open_scores();
     table_.read_scores();
@@ -115,7 +153,7 @@ void Ttop_ten::fill_table()
 {
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        names_[i]->setText(QStringLiteral("%1.").arg(k) + QString::fromStdString(table_.entry_name(k)));
+        names_[i]->setText(rowText(k, table_.entry_name(k), names_[i]->fontMetrics()));
         names_[i]->adjustSize();
         scores_[i]->setText(QString::fromStdString(table_.entry_score_text(k)));
         scores_[i]->adjustSize();
@@ -125,6 +163,7 @@ void Ttop_ten::fill_table()
 void Ttop_ten::FormActivate()
 {
     setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Top Ten Scores"));
+    hideSaveFailure();
     Button1_->setFocus();
     new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
     const int rank = tarvo::offer_score(table_, new_score_);
@@ -150,10 +189,38 @@ void Ttop_ten::Edit1Exit()
         return;
     }
     entering_ = false;
-    tarvo::commit_name(table_, new_rank_, Edit1_->text().toLatin1().toStdString());
+    const tarvo::Commit commit =
+        tarvo::commit_name(table_, new_rank_, Edit1_->text().toLatin1().toStdString());
     Edit1_->hide();
     Button1_->setFocus();
     fill_table();
+    if (commit.failure) {
+        showSaveFailure(commit.failure);
+    }
+}
+
+void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
+{
+    if (saveFailureTold_) {
+        return;
+    }
+    saveFailureTold_ = true;
+    // The window grows below its button to make room for the words.
+    constexpr int margin = 8;
+    const int width = windowWidth - 2 * margin;
+    saveNote_->setText(scoreNotSavedText(failure, table_.path()));
+    const int height = saveNote_->heightForWidth(width);
+    saveNote_->setGeometry(margin, windowHeight, width, height);
+    setFixedSize(windowWidth, windowHeight + height + margin);
+    saveNote_->show();
+}
+
+void Ttop_ten::hideSaveFailure()
+{
+    if (!saveNote_->isHidden()) {
+        saveNote_->hide();
+        setFixedSize(windowWidth, windowHeight);
+    }
 }
 
 void Ttop_ten::Button1Click()

@@ -37,6 +37,9 @@ protected:
 
 private:
     void fill_table();
+    // Tells the player, once a run, that a score could not be written.
+    void showSaveFailure(const tarvo::FileFailure& failure);
+    void hideSaveFailure();
     void FormActivate();
     void Edit1Exit();
     void Button1Click();
@@ -48,11 +51,13 @@ private:
     std::int32_t new_score_ = 0;
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
+    bool saveFailureTold_ = false;
 
     std::array<QLabel*, tarvo::score_entries> names_{};
     std::array<QLabel*, tarvo::score_entries> scores_{};
     QLineEdit* Edit1_;
     OkButton* Button1_;
+    QLabel* saveNote_; // below the button, only when a score could not be saved
 };
 
 } // namespace tarvo::ui

@@ -2,6 +2,7 @@
 #include "ui/ok_button.h"
 #include "ui/top_ten.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ private slots:
         QVERIFY(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("Tarvo.ten"));
         QFile::remove(path_);
+        QDir(path_).removeRecursively();
         main_ = std::make_unique<QWidget>();
         showMainWindow(*main_);
         sounds_ = {};
@@ -296,6 +298,131 @@ private slots:
         QVERIFY(!editShown);
         QCOMPARE(part<QLabel>(top_.get(), "score10")->text(), QStringLiteral("00100"));
         QCOMPARE(readFile(path_), before);
+    }
+
+    // A score that cannot be written is still entered and shown, and the
+    // window says so below its button, once in a run; the next showing is
+    // the plain table again. A saved score shows the window as it always is.
+    void unsavedScoreIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("fileIsAFolder");
+        QTest::addColumn<bool>("toldAtFirst");
+        QTest::newRow("saved") << false << false;
+        QTest::newRow("a folder in the file's place") << true << true;
+    }
+
+    void unsavedScoreIsToldOnce()
+    {
+        QFETCH(bool, fileIsAFolder);
+        QFETCH(bool, toldAtFirst);
+        if (fileIsAFolder) {
+            QVERIFY(QDir().mkpath(path_));
+        }
+        offers_ = {400, 300};
+        makeWindow();
+        auto* note = part<QLabel>(top_.get(), "saveNote");
+        QVERIFY(note != nullptr);
+
+        struct Seen {
+            bool noteBeforeCommit = true;
+            bool noteAfterCommit = false;
+            QString text;
+            QSize size;
+            QRect noteGeometry;
+        };
+        auto enterName = [&](Seen& seen, const QString& name) {
+            whenModalShown([&seen, name, note](QWidget* window) {
+                seen.noteBeforeCommit = !note->isHidden();
+                QTest::keyClicks(window->focusWidget(), name);
+                pressKey(window, Qt::Key_Return);
+                seen.noteAfterCommit = !note->isHidden();
+                seen.text = note->text();
+                seen.size = window->size();
+                seen.noteGeometry = note->geometry();
+                pressKey(window, Qt::Key_Escape);
+            });
+            top_->showModal();
+        };
+        Seen first;
+        enterName(first, QStringLiteral("one"));
+        Seen second;
+        enterName(second, QStringLiteral("two"));
+
+        QVERIFY(!first.noteBeforeCommit);
+        QCOMPARE(first.noteAfterCommit, toldAtFirst);
+        QVERIFY(!second.noteBeforeCommit);
+        QVERIFY(!second.noteAfterCommit);
+        QCOMPARE(second.size, QSize(273, 383));
+        if (toldAtFirst) {
+            const QString folder = QDir::toNativeSeparators(path_);
+            QCOMPARE(first.text,
+                     "Your score could not be saved: " + folder +
+                         " is not an ordinary file. The table keeps it until you close the game.");
+            // Below the button, inside the grown window.
+            QCOMPARE(first.size.width(), 273);
+            QVERIFY(first.noteGeometry.top() >= 383);
+            QVERIFY(first.noteGeometry.bottom() < first.size.height());
+            QVERIFY(first.noteGeometry.height() > 0);
+        } else {
+            QCOMPARE(first.size, QSize(273, 383));
+        }
+        // Saved or not, the run keeps both scores.
+        QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), QStringLiteral("1.ONE ......"));
+        QCOMPARE(part<QLabel>(top_.get(), "score1")->text(), QStringLiteral("00400"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label2")->text(), QStringLiteral("2.TWO ......"));
+        QCOMPARE(part<QLabel>(top_.get(), "score2")->text(), QStringLiteral("00300"));
+    }
+
+    // Names in a file written elsewhere may hold any byte: the table shows
+    // each byte outside printable ASCII as "?", keeps every name clear of the
+    // score column, and moves the entries with their bytes as they are.
+    void namesFromTheFileShowPrintably()
+    {
+        const QList<QByteArray> storedSlots{
+            QByteArray("A\nB\0\0\0\0\0\0\0\0", 11),  QByteArray("\x1b[31mX\x07\x7f\0\0", 11),
+            QByteArray("\0J\xf6RG\0\0\0\0\0\0", 11), QByteArray("WWWWWWWWWWW", 11),
+            QByteArray("\0WWWWWWWW .", 11),
+        };
+        QByteArray bytes(150, '\0');
+        for (int k = 1; k <= 10; ++k) {
+            const int at = 1 + 13 * (k - 1);
+            bytes.replace(at, 11, k <= storedSlots.size() ? storedSlots[k - 1] : QByteArray(10, '_') + '\0');
+            bytes[at + 11] = static_cast<char>(100 - k);
+        }
+        QFile file(path_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        offers_ = {500};
+        makeWindow();
+        QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), QStringLiteral("1.A?B"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label2")->text(), QStringLiteral("2.?[31mX??"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label3")->text(), QStringLiteral("3.J?RG"));
+        // A typed name of eight wide letters is shown whole.
+        QCOMPARE(part<QLabel>(top_.get(), "Label5")->text(), QStringLiteral("5.WWWWWWWW ."));
+        auto* wide = part<QLabel>(top_.get(), "Label4");
+        QVERIFY(QStringLiteral("4.WWWWWWWWWWW").startsWith(wide->text()));
+        QVERIFY(wide->text().size() < 13);
+        for (int k = 1; k <= 10; ++k) {
+            auto* name = part<QLabel>(top_.get(), QStringLiteral("Label%1").arg(k).toLatin1());
+            QVERIFY2(name->x() + name->fontMetrics().horizontalAdvance(name->text()) <= 182,
+                     qPrintable(name->text()));
+        }
+
+        // A new best score moves every entry down a row, with the bytes of its
+        // name as they were (a zero byte is no character).
+        whenModalShown([](QWidget* window) {
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        const QByteArray after = readFile(path_);
+        for (int k = 1; k <= storedSlots.size(); ++k) {
+            QCOMPARE(QByteArray(slot(after, k + 1)).replace('\0', ""),
+                     QByteArray(storedSlots[k - 1]).replace('\0', ""));
+        }
+        QCOMPARE(part<QLabel>(top_.get(), "Label2")->text(), QStringLiteral("2.A?B"));
     }
 
     void placedBesideTheMainWindowsCorner()

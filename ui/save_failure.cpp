@@ -1,0 +1,85 @@
+#include "ui/save_failure.h"
+
+#include "ui/placement.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <system_error>
+
+namespace tarvo::ui {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString shown(const fs::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+}
+
+// Why the file could not be written, as the end of a sentence.
+QString reason(const tarvo::FileFailure& failure, const fs::path& file)
+{
+    std::error_code ignored;
+    fs::path whole = fs::absolute(file, ignored);
+    if (whole.empty()) {
+        whole = file;
+    }
+    const fs::path folder = whole.parent_path();
+    switch (failure.problem) {
+    case tarvo::FileProblem::read_only_folder:
+        return QStringLiteral("the folder %1 is read-only.").arg(shown(folder));
+    case tarvo::FileProblem::write_protected:
+        return QStringLiteral("the file %1 is write-protected.").arg(shown(whole));
+    case tarvo::FileProblem::not_a_file:
+        return QStringLiteral("%1 is not an ordinary file.").arg(shown(whole));
+    case tarvo::FileProblem::broken_link:
+        return QStringLiteral("%1 is a link to a place that does not exist.").arg(shown(whole));
+    case tarvo::FileProblem::no_folder:
+        return QStringLiteral("the folder %1 does not exist.").arg(shown(folder));
+    case tarvo::FileProblem::missing:
+        return QStringLiteral("the file %1 has been removed.").arg(shown(whole));
+    case tarvo::FileProblem::disk_full:
+        return QStringLiteral("the disk is full.");
+    case tarvo::FileProblem::none:
+    case tarvo::FileProblem::other:
+        break;
+    }
+    if (failure.error != 0) {
+        return QStringLiteral("%1 could not be written (%2).")
+            .arg(shown(whole), QString::fromStdString(std::generic_category().message(failure.error)));
+    }
+    return QStringLiteral("%1 could not be written.").arg(shown(whole));
+}
+
+} // namespace
+
+QString scoreNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
+{
+    return QStringLiteral("Your score could not be saved: ") + reason(failure, file) +
+           QStringLiteral(" The table keeps it until you close the game.");
+}
+
+QString optionsNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
+{
+    return QStringLiteral("Your options could not be saved: ") + reason(failure, file) +
+           QStringLiteral(" They stay as you chose them until you close the game.");
+}
+
+QWidget* showSaveNotice(QWidget* main, const QString& text)
+{
+    auto* notice =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarvo2"), text, QMessageBox::Ok, main);
+    notice->setObjectName(QStringLiteral("saveNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setModal(false);
+    notice->setWindowModality(Qt::NonModal);
+    notice->adjustSize();
+    if (main != nullptr) {
+        centre_over_main(main, notice);
+    }
+    notice->show();
+    return notice;
+}
+
+} // namespace tarvo::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/data_file.h"
+
+#include <QString>
+#include <filesystem>
+
+class QWidget;
+
+namespace tarvo::ui {
+
+// What the player is told when a file of the game could not be written: what
+// was lost, why, in plain words, and what happens now. `file` is the file
+// that was to be written.
+QString scoreNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
+QString optionsNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
+
+// A small notice over the main window that the player closes with its
+// button, Enter or Escape. It does not hold up the game: no event loop of its
+// own, and the game goes on behind it. It deletes itself when closed.
+QWidget* showSaveNotice(QWidget* main, const QString& text);
+
+} // namespace tarvo::ui
