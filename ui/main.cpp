@@ -15,8 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
+
+void reportNoDisplay();
 
 bool envSet(const char* name)
 {
@@ -35,6 +39,54 @@ bool displayAvailable(int argc, char** argv)
     }
     return false;
 }
+
+// While the application object connects to the display, Qt's messages are
+// held back. When no display can be reached, Qt ends with a fatal message and
+// an abort; the program gives its own one line and status 1 instead. Once
+// the display is open, the held messages go out as usual.
+class StartupMessages {
+public:
+    StartupMessages() { qInstallMessageHandler(&StartupMessages::handle); }
+
+    static void release()
+    {
+        qInstallMessageHandler(nullptr);
+        for (const Held& message : held()) {
+            const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
+                                             message.category.c_str());
+            qt_message_output(message.type, context, message.text);
+        }
+        held().clear();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string file;
+        int line;
+        std::string function;
+        std::string category;
+        QString text;
+    };
+
+    static std::vector<Held>& held()
+    {
+        static std::vector<Held> messages;
+        return messages;
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            reportNoDisplay();
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        auto text_of = [](const char* s) { return std::string(s != nullptr ? s : ""); };
+        held().push_back({type, text_of(context.file), context.line, text_of(context.function),
+                          text_of(context.category), text});
+    }
+};
 
 // TARVO2_EXIT_AFTER_FIRST_PAINT=1 prints the milliseconds from launch to the
 // window's first paint and ends the program: the start-up benchmark. The
@@ -68,6 +120,11 @@ QByteArray noDisplayMessage()
     return (text.isEmpty() ? QString::fromLatin1(no_display) : text).toLocal8Bit();
 }
 
+void reportNoDisplay()
+{
+    std::fprintf(stderr, "%s\n", noDisplayMessage().constData());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,11 +132,13 @@ int main(int argc, char** argv)
     QElapsedTimer sinceMain;
     sinceMain.start();
     if (!displayAvailable(argc, argv)) {
-        std::fprintf(stderr, "%s\n", noDisplayMessage().constData());
+        reportNoDisplay();
         return 1;
     }
 
+    const StartupMessages holdMessages;
     QApplication app(argc, argv);
+    StartupMessages::release();
     try {
         QApplication::setApplicationName(QStringLiteral("Tarvo2"));
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
@@ -99,5 +158,5 @@ int main(int argc, char** argv)
         QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"),
                               QCoreApplication::translate("main", "Unknown error"));
     }
-    return 0;
+    return 1;
 }

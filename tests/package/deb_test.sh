@@ -29,10 +29,11 @@ esac
 [ -n "$(field Description)" ] || fail "no Description"
 
 # Every package the game needs, by name: the libraries it links, the
-# multimedia and platform plugins and GStreamer's, and its font.
+# multimedia and platform plugins (Wayland's among them) and GStreamer's, and
+# its font.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6 \
-	qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue; do
+	qt6-qpa-plugins qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue; do
 	printf '%s\n' "$depends" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 
