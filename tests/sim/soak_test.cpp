@@ -7,7 +7,11 @@
 // keys (steering, pause, menu keys, window keys, the quit question answered
 // No) and random stretches of simulated time. A part of the steering keys
 // lead the snake towards apples and the exit, so that levels are also
-// completed and the game's end is reached. A hang shows as the test's timeout.
+// completed and the game's end is reached. Games go round the levels until
+// the snake has made a set number of moves on each level and in training.
+// The run then has to show enough completed levels, won games and lost
+// games: an autopilot that stopped working would otherwise leave only early
+// crashes tested. A hang shows as the test's timeout.
 #include "game/keys.h"
 #include "sim/driver.h"
 
@@ -20,8 +24,10 @@
 #include <sstream>
 #include <string>
 
-#ifndef SOAK_GAMES_PER_LEVEL
-#define SOAK_GAMES_PER_LEVEL 24
+// Moves (movement ticks with a living snake) wanted on each level and in
+// training; the sanitizer and Debug builds want fewer.
+#ifndef SOAK_MOVES_PER_LEVEL
+#define SOAK_MOVES_PER_LEVEL 60000
 #endif
 
 namespace {
@@ -32,7 +38,15 @@ using tarvo::sim::Click;
 using tarvo::sim::Driver;
 using tarvo::sim::Handler;
 
-constexpr int games_per_level = SOAK_GAMES_PER_LEVEL;
+constexpr long moves_per_level = SOAK_MOVES_PER_LEVEL;
+// A level that cannot reach its moves in this many rounds fails the run.
+constexpr int max_rounds = 1000;
+// The least the run must show, per 60000 moves wanted on each level: far
+// below what it shows, far above what a broken autopilot would give.
+constexpr long min_movement_ticks = 1000000 * moves_per_level / 60000;
+constexpr long min_level_completions = 350 * moves_per_level / 60000;
+constexpr long min_games_won = 20 * moves_per_level / 60000;
+constexpr long min_games_lost = 1000 * moves_per_level / 60000;
 constexpr int actions_per_wild_game = 500;
 constexpr int actions_per_careful_game = 2500;
 
@@ -81,6 +95,7 @@ struct Stats {
     long level_completions = 0;
     long crashes = 0;
     long games_finished = 0; // level 16 completed
+    long games_lost = 0;     // the last life lost
     std::array<long, 18> moves_on_level{};
 };
 
@@ -113,6 +128,10 @@ public:
             break;
         case Handler::clock_tick:
             ++stats_.clock_ticks;
+            // The clock tick that takes the last life ends the game.
+            if (ended_before_ == 0 && training_before_ == 0 && g.game_ended == 1 && g.training == 0 &&
+                g.lives == 0)
+                ++stats_.games_lost;
             if (g.score < 0 || g.score > 99999)
                 fail("score " + std::to_string(g.score) + " after a clock tick");
             break;
@@ -132,6 +151,8 @@ public:
         // the next one begins.
         alive_before_ = g.snake_len > 0 && g.dead == 0 && g.level_over == 0;
         level_before_ = g.level;
+        ended_before_ = g.game_ended;
+        training_before_ = g.training;
     }
 
 private:
@@ -193,6 +214,8 @@ private:
     bool started_ = false;
     bool alive_before_ = false;
     int level_before_ = 0;
+    int ended_before_ = 1;
+    int training_before_ = 0;
 };
 
 // A key that turns the snake one step along a shortest way to an apple, a
@@ -300,7 +323,7 @@ std::int64_t random_run(Dice& dice)
 }
 
 // One game from its start; `level` 0 is a training game.
-bool play_game(Driver& d, Checker& checker, Dice& dice, int level, int index)
+bool play_game(Driver& d, Checker& checker, const Stats& stats, Dice& dice, int level, int index)
 {
     Game& g = d.game();
     g.options.first_level = level == 0 ? 1 + dice.below(16) : level;
@@ -323,14 +346,20 @@ bool play_game(Driver& d, Checker& checker, Dice& dice, int level, int index)
     // Wild games press mostly random keys and crash soon; careful ones steer
     // nearly always and get through levels.
     const bool careful = dice.chance(50);
-    // Some careful games at the last level want few apples, so that the end of
-    // the game is reached: the game-complete window, the top ten, and
+    // Most careful games at the last level want few apples, so that the end
+    // of the game is reached: the game-complete window, the top ten, and
     // training keys after it.
-    if (careful && level == 16 && dice.chance(50))
+    if (careful && level == 16 && dice.chance(75))
         g.apples_goal = 3 + dice.below(10);
     const int steering_share = careful ? 97 : dice.below(60);
     const int actions = careful ? actions_per_careful_game : actions_per_wild_game;
     for (int a = 0; a < actions && checker.failure.empty(); ++a) {
+        // A game that has moved on to a level (or to training) that has its
+        // moves already ends here, unless it has been won.
+        const int now_on = g.training ? 0 : g.level;
+        if (now_on != level && now_on <= 16 &&
+            stats.moves_on_level[static_cast<std::size_t>(now_on)] >= moves_per_level)
+            break;
         const int roll = dice.below(100);
         const bool alive = g.snake_len > 0 && g.dead == 0 && g.level_over == 0;
         if (roll < steering_share && alive) {
@@ -367,16 +396,25 @@ int main()
 
     Dice dice(20240601);
     int index = 0;
-    for (int round = 0; round < games_per_level; ++round) {
+    auto moves_on = [&](int level) { return stats.moves_on_level[static_cast<std::size_t>(level)]; };
+    // Rounds over training and the levels, each round one game for every
+    // place that still wants moves.
+    for (int round = 0; round < max_rounds; ++round) {
+        bool wanted = false;
         for (int level = 0; level <= 16; ++level) {
+            if (moves_on(level) >= moves_per_level)
+                continue;
+            wanted = true;
             driver.game().rng.seed(static_cast<std::uint64_t>(1000 + index));
-            if (!play_game(driver, checker, dice, level, index)) {
+            if (!play_game(driver, checker, stats, dice, level, index)) {
                 std::cerr << "soak: " << checker.failure << '\n';
                 return 1;
             }
             ++stats.games;
             ++index;
         }
+        if (!wanted)
+            break;
     }
     if (driver.quit_requested()) {
         std::cerr << "soak: the program ended although every quit question was answered No\n";
@@ -386,11 +424,26 @@ int main()
     std::cout << "soak: " << stats.games << " games, " << stats.movement_ticks << " movement ticks ("
               << stats.moves << " with a living snake), " << stats.clock_ticks << " clock ticks, "
               << stats.keys << " keys, " << stats.clicks << " clicks, " << stats.crashes << " crashes, "
-              << stats.level_completions << " levels completed, " << stats.games_finished
-              << " games finished\n";
+              << stats.level_completions << " levels completed, " << stats.games_finished << " games won, "
+              << stats.games_lost << " games lost\n";
     std::cout << "soak: moves per level (0: training):";
     for (std::size_t l = 0; l <= 16; ++l)
         std::cout << ' ' << l << ':' << stats.moves_on_level[l];
     std::cout << '\n';
-    return 0;
+
+    bool enough = true;
+    auto at_least = [&](const std::string& what, long seen, long least) {
+        if (seen < least) {
+            std::cerr << "soak: " << what << ": " << seen << ", wanted at least " << least << '\n';
+            enough = false;
+        }
+    };
+    for (int level = 0; level <= 16; ++level)
+        at_least(level == 0 ? std::string("moves in training") : "moves on level " + std::to_string(level),
+                 moves_on(level), moves_per_level);
+    at_least("movement ticks", stats.movement_ticks, min_movement_ticks);
+    at_least("levels completed", stats.level_completions, min_level_completions);
+    at_least("games won", stats.games_finished, min_games_won);
+    at_least("games lost", stats.games_lost, min_games_lost);
+    return enough ? 0 : 1;
 }
