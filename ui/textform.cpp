@@ -2,12 +2,9 @@
 
 #include "ui/look.h"
 #include "ui/ok_button.h"
-#include "ui/placement.h"
 
 #include <QCoreApplication>
-#include <QHideEvent>
 #include <QLabel>
-#include <QTimer>
 #include <array>
 
 namespace tarvo::ui {
@@ -37,10 +34,8 @@ constexpr std::array<Message, 10> messages{{
 } // namespace
 
 Ttextform::Ttextform(QWidget* main, PlaySound play_sound)
-    : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      playSound_(std::move(play_sound)),
-      text_(addLabel(this, QString(), comicFont(normal_pixels), QColor(0, 0, 128), 56, 8)),
-      Button1_(new OkButton(this)), Timer1_(new QTimer(this))
+    : SelfClosingWindow(main, std::move(play_sound), 4300, QRect(156, 64, 88, 27)),
+      text_(addLabel(this, QString(), comicFont(normal_pixels), QColor(0, 0, 128), 56, 8))
 {
     setObjectName(QStringLiteral("textform"));
     setWindowTitle(QStringLiteral("Tarvo2"));
@@ -48,13 +43,6 @@ Ttextform::Ttextform(QWidget* main, PlaySound play_sound)
     setFixedSize(392, 95);
 
     text_->setObjectName(QStringLiteral("text"));
-    Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(156, 64, 88, 27);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(4300);
-
-    connect(Button1_, &QPushButton::clicked, this, &Ttextform::Button1Click);
-    connect(Timer1_, &QTimer::timeout, this, &Ttextform::Timer1Timer);
 }
 
 void Ttextform::show_message(int cause)
@@ -69,38 +57,7 @@ void Ttextform::show_message(int cause)
     text_->adjustSize();
     text_->move((width() - text_->width()) / 2, 8);
 
-    Timer1_->start();
-    if (main_ != nullptr) {
-        centre_over_main(main_, this);
-    }
-    Button1_->setFocus();
-    exec();
-}
-
-void Ttextform::setCloseInterval(int ms)
-{
-    Timer1_->setInterval(ms);
-}
-
-void Ttextform::hideEvent(QHideEvent* event)
-{
-    if (!event->spontaneous()) {
-        Timer1_->stop();
-    }
-    QDialog::hideEvent(event);
-}
-
-void Ttextform::Button1Click()
-{
-    playSound_(tarvo::snd_button);
-    Timer1_->stop();
-    done(1);
-}
-
-void Ttextform::Timer1Timer()
-{
-    Timer1_->stop();
-    done(1);
+    showUntilClosed();
 }
 
 } // namespace tarvo::ui

@@ -2,13 +2,10 @@
 
 #include "ui/look.h"
 #include "ui/ok_button.h"
-#include "ui/placement.h"
 
 #include <QCoreApplication>
-#include <QHideEvent>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTimer>
 #include <algorithm>
 
 namespace tarvo::ui {
@@ -39,13 +36,12 @@ QString translatedGoal(const QString& goal)
 }
 
 Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers)
-    : ModalWindow(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      playSound_(std::move(play_sound)), stopGameTimers_(std::move(stopGameTimers)),
+    : SelfClosingWindow(main, std::move(play_sound), 3500, QRect(112, 87, 91, 27)),
+      stopGameTimers_(std::move(stopGameTimers)),
       Label1_(addLabel(this, QCoreApplication::translate("Ttextform2", "Level "), comicFont(37),
                        QColor(128, 0, 128), 88, 0)),
       level_(addLabel(this, QString(), comicFont(37), QColor(0, 0, 128), 192, 0)),
-      msg_(addLabel(this, QString(), comicFont(17), QColor(128, 0, 0), 0, 52)), Button1_(new OkButton(this)),
-      Timer1_(new QTimer(this))
+      msg_(addLabel(this, QString(), comicFont(17), QColor(128, 0, 0), 0, 52))
 {
     setObjectName(QStringLiteral("textform2"));
     setWindowTitle(QStringLiteral("Tarvo2"));
@@ -59,13 +55,6 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
         Label1_->move(std::max(0, level_->x() - Label1_->width()), 0);
     level_->setObjectName(QStringLiteral("level"));
     msg_->setObjectName(QStringLiteral("msg"));
-    Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(112, 87, 91, 27);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(3500);
-
-    connect(Button1_, &QPushButton::clicked, this, &Ttextform2::Button1Click);
-    connect(Timer1_, &QTimer::timeout, this, &Ttextform2::Timer1Timer);
 }
 
 void Ttextform2::show_level_intro(int level, const QString& goal_text)
@@ -76,44 +65,10 @@ void Ttextform2::show_level_intro(int level, const QString& goal_text)
     msg_->adjustSize();
     msg_->move((width() - msg_->width()) / 2, 52);
 
-    Timer1_->start();
     if (stopGameTimers_) {
         stopGameTimers_();
     }
-    if (main_ != nullptr) {
-        centre_over_main(main_, this);
-    }
-    Button1_->setFocus();
-    exec();
-}
-
-void Ttextform2::setCloseInterval(int ms)
-{
-    Timer1_->setInterval(ms);
-}
-
-void Ttextform2::hideEvent(QHideEvent* event)
-{
-    // However the window closes, its timer stops with it: a timer left
-    // running would close the next introduction early. (A hide by the
-    // system, such as minimizing, is not a closing.)
-    if (!event->spontaneous()) {
-        Timer1_->stop();
-    }
-    QDialog::hideEvent(event);
-}
-
-void Ttextform2::Button1Click()
-{
-    playSound_(tarvo::snd_button);
-    Timer1_->stop();
-    done(1);
-}
-
-void Ttextform2::Timer1Timer()
-{
-    Timer1_->stop();
-    done(1);
+    showUntilClosed();
 }
 
 } // namespace tarvo::ui
