@@ -1,38 +1,22 @@
 #include "assets/resource_list.h"
 
+#include "assets/asset_names.h"
+
 namespace tarvo::assets {
 
 QStringList resourcePaths()
 {
     QStringList paths{QStringLiteral(":/sprites/sheet.png"), QStringLiteral(":/sprites/sheet@2x.png")};
-    const char* const pictures[] = {"title",
-                                    "new_game",
-                                    "new_game_pressed",
-                                    "training",
-                                    "training_pressed",
-                                    "options",
-                                    "options_pressed",
-                                    "top_ten",
-                                    "top_ten_pressed",
-                                    "help",
-                                    "help_pressed",
-                                    "exit",
-                                    "apple",
-                                    "clock",
-                                    "score",
-                                    "level",
-                                    "snake",
-                                    "ok_button",
-                                    "top_scores",
-                                    "game_complete"};
-    for (const char* name : pictures) {
-        paths << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))
-              << QStringLiteral(":/pictures/%1@2x.png").arg(QLatin1String(name));
+    for (const std::string_view name : picture_names) {
+        const QString picture = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        paths << QStringLiteral(":/pictures/%1.png").arg(picture)
+              << QStringLiteral(":/pictures/%1@2x.png").arg(picture);
     }
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : icon_sizes)
         paths << QStringLiteral(":/icons/tarvo2-%1.png").arg(size);
-    for (int n : {1, 2, 3, 4, 7, 9, 11, 13})
-        paths << QStringLiteral(":/sounds/s%1.wav").arg(n);
+    for (const std::string_view name : sound_names)
+        paths << QStringLiteral(":/sounds/%1.wav")
+                     .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
     return paths;
 }
 

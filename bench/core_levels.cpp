@@ -27,7 +27,7 @@ void BM_start_level(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_start_level)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_start_level)->DenseRange(1, tarvo::level_count)->Unit(benchmark::kMicrosecond);
 
 // A closed path through all 494 cells of the play area: down column 2, then
 // up and down the columns 3..27 between rows 3 and 20, and back left along
@@ -72,7 +72,7 @@ void step(int& col, int& row, int d)
 void lay_long_snake(Game& g, const Circuit& circuit)
 {
     tarvo::lay_field(g);
-    std::array<tarvo::Cell, 396> path{};
+    std::array<tarvo::Cell, tarvo::max_snake_len> path{};
     int col = 2;
     int row = 2;
     for (auto& cell : path) {
@@ -81,7 +81,7 @@ void lay_long_snake(Game& g, const Circuit& circuit)
     }
     // Head first: the path's last cell, entered from the one before.
     const std::vector<tarvo::Cell> snake(path.rbegin(), path.rend());
-    tarvo::testing::put_snake(g, snake, circuit.at(path[394].col, path[394].row));
+    tarvo::testing::put_snake(g, snake, circuit.at(path[path.size() - 2].col, path[path.size() - 2].row));
 }
 
 template <void (*Step)(Game&)> void BM_snake_step(benchmark::State& state)
@@ -96,7 +96,7 @@ template <void (*Step)(Game&)> void BM_snake_step(benchmark::State& state)
         benchmark::DoNotOptimize(g.segments.data());
         benchmark::ClobberMemory();
     }
-    if (g.snake_len != 396)
+    if (g.snake_len != tarvo::max_snake_len)
         state.SkipWithError("the snake left its full length");
 }
 BENCHMARK(BM_snake_step<tarvo::move_snake>)->Name("BM_move_snake_396");

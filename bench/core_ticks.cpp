@@ -120,7 +120,7 @@ void BM_Timer1Timer_long_snake(benchmark::State& state)
     if (g.dead != 0)
         state.SkipWithError("the snake crashed");
 }
-BENCHMARK(BM_Timer1Timer_long_snake)->Arg(100)->Arg(300)->Arg(396);
+BENCHMARK(BM_Timer1Timer_long_snake)->Arg(100)->Arg(300)->Arg(tarvo::max_snake_len);
 
 void BM_Timer2Timer_square_and_mushroom(benchmark::State& state)
 {

@@ -65,7 +65,15 @@ void lay_field(Game& g)
 void set_border_style(Game& g, std::uint8_t style)
 {
     // The ring code of each wall style 1..8.
-    static constexpr std::uint8_t ring_codes[9] = {0, 71, 67, 73, 74, 75, 72, 80, 81};
+    static constexpr std::uint8_t ring_codes[9] = {0,
+                                                   code::wall_dark_block,
+                                                   code::wall_red_brick,
+                                                   code::wall_grey_bevel,
+                                                   code::wall_light_bevel,
+                                                   code::wall_dark_red_block,
+                                                   code::wall_grey_block,
+                                                   code::brick_blue,
+                                                   code::brick_purple};
     g.border_style = style;
     if (style == 0)
         lay_field(g);
@@ -87,7 +95,7 @@ void build_wall_ring(Game& g, std::uint8_t code)
 
 bool is_blocking(std::uint8_t code)
 {
-    return (code >= 8 && code <= 20) || (code >= 67 && code <= 75) || code == 80 || code == 81;
+    return is_unplaced_grass(code) || is_fence(code) || is_stone(code) || is_wall(code) || is_brick(code);
 }
 
 bool is_pocket(const Game& g, int col, int row)
@@ -129,7 +137,7 @@ std::optional<Cell> find_open_cell(Game& g)
 void scatter_stones(Game& g, int n)
 {
     for (int i = 0; i < n; ++i) {
-        const auto kind = static_cast<std::uint8_t>(18 + g.draw(3));
+        const auto kind = static_cast<std::uint8_t>(code::stone_white + g.draw(3));
         if (const auto cell = find_free_cell(g))
             g.board.at(cell->col, cell->row) = kind;
     }
@@ -138,7 +146,7 @@ void scatter_stones(Game& g, int n)
 void scatter_apples(Game& g, int n)
 {
     for (int i = 0; i < n; ++i) {
-        const auto kind = static_cast<std::uint8_t>(55 + g.draw(5));
+        const auto kind = static_cast<std::uint8_t>(code::apple + g.draw(5));
         if (const auto cell = find_open_cell(g))
             g.board.at(cell->col, cell->row) = kind;
     }
@@ -147,7 +155,7 @@ void scatter_apples(Game& g, int n)
 void scatter_apples_anywhere(Game& g, int n)
 {
     for (int i = 0; i < n; ++i) {
-        const auto kind = static_cast<std::uint8_t>(55 + g.draw(5));
+        const auto kind = static_cast<std::uint8_t>(code::apple + g.draw(5));
         if (const auto cell = find_free_cell(g))
             g.board.at(cell->col, cell->row) = kind;
     }

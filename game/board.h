@@ -39,11 +39,6 @@ void stamp_snake(Game& g);
 // ---------------------------------------------------------------------------
 // The tests behind the placements.
 
-// Codes 0..6 may receive an item; everything else, 7 included, is occupied.
-inline bool is_free(std::uint8_t code)
-{
-    return code <= 6;
-}
 // A free cell with at least two open neighbours (not blocking, not a pocket):
 // what find_open_cell accepts.
 bool is_open_cell(const Game& g, int col, int row);

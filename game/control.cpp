@@ -8,10 +8,7 @@ namespace tarvo {
 namespace {
 
 constexpr int first_playable_level = 1;
-constexpr int last_playable_level = 16;
 constexpr int new_game_lives = 2;
-constexpr int mode_new_game = 1;
-constexpr int mode_training = 2;
 
 // The direction a steering key asks for, or -1 for any other key. The keypad
 // has codes of its own, so the main keyboard's digits never steer.
@@ -46,7 +43,7 @@ void ask_to_quit(Game& g)
     g.hooks->play_sound(snd_button);
 }
 
-void select_mode(Game& g, int mode)
+void select_mode(Game& g, MenuMode mode)
 {
     g.hooks->menu_mode(mode);
     g.menu_mode = mode;
@@ -120,11 +117,11 @@ void new_gameClick(Game& g)
     std::int32_t first = g.options.first_level;
     if (first < first_playable_level)
         first = first_playable_level;
-    if (first > last_playable_level)
-        first = last_playable_level;
+    if (first > level_count)
+        first = level_count;
     g.level = first;
     g.reset_score = 1;
-    select_mode(g, mode_new_game);
+    select_mode(g, menu_new_game);
     g.hooks->clear_counters();
     start_level(g, g.level);
 }
@@ -133,7 +130,7 @@ void trainingClick(Game& g)
 {
     g.hooks->play_sound(snd_menu);
     ensure_settings_loaded(g);
-    select_mode(g, mode_training);
+    select_mode(g, menu_training);
     build_training_board(g);
 }
 
@@ -183,7 +180,7 @@ std::int32_t take_final_score(Game& g)
         return 0;
     if (g.game_ended == 0)
         return 0;
-    if (g.level == 17)
+    if (g.level == level_count + 1) // the whole game is complete
         return g.score;
     if (g.lives > 0)
         return 0;

@@ -26,7 +26,7 @@ struct LevelParams {
 
 constexpr int no_limit = -1;
 
-constexpr std::array<LevelParams, 16> levels = {{
+constexpr std::array<LevelParams, level_count> levels = {{
     {20, 750, 10, 0, 32, 25, 25, 255, 130, "Eat all apples on level"},
     {21, 720, 10, 1, 35, 18, 100, 255, 125, ""},
     {23, 700, 9, 1, 40, 10, 40, 40, 160, "Eat 40 apples"},
@@ -66,12 +66,12 @@ void layout_2(Game& g, const LevelParams& p)
     set_border_style(g, 1);
     // Two 4 x 4 blocks, each with a 2 x 2 core of light bevelled blocks.
     for (int row = 9; row <= 12; ++row) {
-        hline(g, 8, 11, row, 72);
-        hline(g, 18, 21, row, 72);
+        hline(g, 8, 11, row, code::wall_grey_block);
+        hline(g, 18, 21, row, code::wall_grey_block);
     }
     for (int row = 10; row <= 11; ++row) {
-        hline(g, 9, 10, row, 74);
-        hline(g, 19, 20, row, 74);
+        hline(g, 9, 10, row, code::wall_light_bevel);
+        hline(g, 19, 20, row, code::wall_light_bevel);
     }
     scatter_stones(g, p.stones);
     scatter_apples(g, p.apples);
@@ -80,8 +80,8 @@ void layout_2(Game& g, const LevelParams& p)
 void layout_3(Game& g, const LevelParams& p)
 {
     set_border_style(g, 2);
-    hline(g, 6, 23, 10, 81);
-    hline(g, 6, 23, 11, 81);
+    hline(g, 6, 23, 10, code::brick_purple);
+    hline(g, 6, 23, 11, code::brick_purple);
     scatter_stones(g, p.stones);
     scatter_apples(g, p.apples);
 }
@@ -90,10 +90,10 @@ void layout_4(Game& g, const LevelParams& p)
 {
     // An inner ring; the outer ring laid next overwrites the bottom ends of
     // its two columns.
-    hline(g, 2, 27, 2, 73);
-    vline(g, 2, 21, 27, 73);
-    hline(g, 2, 27, 20, 73);
-    vline(g, 2, 21, 2, 73);
+    hline(g, 2, 27, 2, code::wall_grey_bevel);
+    vline(g, 2, 21, 27, code::wall_grey_bevel);
+    hline(g, 2, 27, 20, code::wall_grey_bevel);
+    vline(g, 2, 21, 2, code::wall_grey_bevel);
     set_border_style(g, 4);
     // The inner ring covers the start snake's tail cell: the snake loses its
     // last segment and the third one becomes the tail.
@@ -102,19 +102,19 @@ void layout_4(Game& g, const LevelParams& p)
     stamp_snake(g);
     scatter_stones(g, p.stones);
     for (int row = 9; row <= 12; ++row)
-        hline(g, 13, 16, row, 73);
-    hline(g, 14, 15, 10, 74);
-    hline(g, 14, 15, 11, 74);
+        hline(g, 13, 16, row, code::wall_grey_bevel);
+    hline(g, 14, 15, 10, code::wall_light_bevel);
+    hline(g, 14, 15, 11, code::wall_light_bevel);
     scatter_apples(g, p.apples);
 }
 
 void layout_5(Game& g, const LevelParams& p)
 {
-    own_ring(g, 67);
-    hline(g, 5, 12, 10, 71);
-    hline(g, 18, 24, 10, 71);
-    vline(g, 5, 15, 12, 71);
-    vline(g, 5, 15, 18, 71);
+    own_ring(g, code::wall_red_brick);
+    hline(g, 5, 12, 10, code::wall_dark_block);
+    hline(g, 18, 24, 10, code::wall_dark_block);
+    vline(g, 5, 15, 12, code::wall_dark_block);
+    vline(g, 5, 15, 18, code::wall_dark_block);
     scatter_stones(g, p.stones);
     scatter_apples(g, p.apples);
 }
@@ -123,14 +123,14 @@ void layout_6(Game& g, const LevelParams& p)
 {
     set_border_style(g, 7);
     scatter_stones(g, p.stones);
-    hline(g, 5, 15, 5, 67);
-    hline(g, 15, 24, 15, 67);
-    vline(g, 5, 15, 15, 67);
-    vline(g, 5, 15, 14, 67);
+    hline(g, 5, 15, 5, code::wall_red_brick);
+    hline(g, 15, 24, 15, code::wall_red_brick);
+    vline(g, 5, 15, 15, code::wall_red_brick);
+    vline(g, 5, 15, 14, code::wall_red_brick);
     // Grass lanes, clearing the stones in their way.
-    hline(g, 4, 17, 4, 1);
-    vline(g, 10, 17, 26, 1);
-    hline(g, 15, 25, 16, 1);
+    hline(g, 4, 17, 4, code::grass);
+    vline(g, 10, 17, 26, code::grass);
+    hline(g, 15, 25, 16, code::grass);
     scatter_apples(g, p.apples);
 }
 
@@ -140,22 +140,22 @@ void layout_7(Game& g, const LevelParams& p)
     set_border_style(g, 6);
     // A closed box of blocks filled with apples; open_exit opens it later.
     for (int row = 7; row <= 15; ++row)
-        hline(g, 7, 22, row, (row == 7 || row == 15) ? std::uint8_t{71} : code::apple_leaf);
-    vline(g, 7, 15, 7, 71);
-    vline(g, 7, 15, 22, 71);
+        hline(g, 7, 22, row, (row == 7 || row == 15) ? code::wall_dark_block : code::apple_leaf);
+    vline(g, 7, 15, 7, code::wall_dark_block);
+    vline(g, 7, 15, 22, code::wall_dark_block);
     scatter_apples(g, p.apples);
 }
 
 void layout_8(Game& g, const LevelParams& p)
 {
     scatter_stones(g, p.stones);
-    hline(g, 7, 22, 5, 67);
-    hline(g, 6, 23, 4, 1);
-    hline(g, 7, 22, 15, 67);
+    hline(g, 7, 22, 5, code::wall_red_brick);
+    hline(g, 6, 23, 4, code::grass);
+    hline(g, 7, 22, 15, code::wall_red_brick);
     // Both runs start in the fence ring, turning one fence cell each into brick.
-    hline(g, 1, 11, 10, 70);
-    hline(g, 18, 28, 10, 70);
-    vline(g, 6, 14, 17, 1);
+    hline(g, 1, 11, 10, code::wall_red_brick_stained);
+    hline(g, 18, 28, 10, code::wall_red_brick_stained);
+    vline(g, 6, 14, 17, code::grass);
     scatter_apples(g, p.apples);
 }
 
@@ -164,17 +164,17 @@ void layout_9(Game& g, const LevelParams& p)
     scatter_stones(g, p.stones);
     set_border_style(g, 5);
     // The inner box, open at the top.
-    hline(g, 10, 19, 8, 67);
-    hline(g, 13, 16, 8, 1);
-    hline(g, 10, 19, 13, 67);
-    vline(g, 9, 13, 10, 67);
-    vline(g, 9, 13, 19, 67);
+    hline(g, 10, 19, 8, code::wall_red_brick);
+    hline(g, 13, 16, 8, code::grass);
+    hline(g, 10, 19, 13, code::wall_red_brick);
+    vline(g, 9, 13, 10, code::wall_red_brick);
+    vline(g, 9, 13, 19, code::wall_red_brick);
     // The outer box, open at the bottom where the snake starts.
-    hline(g, 6, 23, 4, 67);
-    hline(g, 6, 23, 17, 67);
-    hline(g, 13, 16, 17, 1);
-    vline(g, 5, 16, 6, 67);
-    vline(g, 5, 16, 23, 67);
+    hline(g, 6, 23, 4, code::wall_red_brick);
+    hline(g, 6, 23, 17, code::wall_red_brick);
+    hline(g, 13, 16, 17, code::grass);
+    vline(g, 5, 16, 6, code::wall_red_brick);
+    vline(g, 5, 16, 23, code::wall_red_brick);
     // The row-17 run went through the snake's head.
     stamp_snake(g);
     scatter_apples(g, p.apples);
@@ -185,10 +185,10 @@ void layout_10(Game& g, const LevelParams& p)
     // Thirty 2 x 2 blocks.
     for (int col = 4; col <= 24; col += 4)
         for (int row = 3; row <= 19; row += 4) {
-            g.board.at(col, row) = 71;
-            g.board.at(col, row + 1) = 71;
-            g.board.at(col + 1, row) = 71;
-            g.board.at(col + 1, row + 1) = 71;
+            g.board.at(col, row) = code::wall_dark_block;
+            g.board.at(col, row + 1) = code::wall_dark_block;
+            g.board.at(col + 1, row) = code::wall_dark_block;
+            g.board.at(col + 1, row + 1) = code::wall_dark_block;
         }
     scatter_stones(g, p.stones);
     set_border_style(g, 8);
@@ -197,14 +197,14 @@ void layout_10(Game& g, const LevelParams& p)
 
 void layout_11(Game& g, const LevelParams& p)
 {
-    own_ring(g, 71);
+    own_ring(g, code::wall_dark_block);
     scatter_stones(g, p.stones);
     // Four walls across the field, each with a gap; column 15 is a lane.
     for (int row = 5; row <= 17; row += 4) {
-        hline(g, 2, 27, row, 70);
-        hline(g, 13, 15, row, 2);
+        hline(g, 2, 27, row, code::wall_red_brick_stained);
+        hline(g, 13, 15, row, code::grass_flowers);
     }
-    vline(g, 2, 20, 15, 1);
+    vline(g, 2, 20, 15, code::grass);
     stamp_snake(g);
     scatter_apples(g, p.apples);
 }
@@ -213,14 +213,14 @@ void layout_12(Game& g, const LevelParams& p)
 {
     scatter_stones(g, p.stones);
     set_border_style(g, 3);
-    vline(g, 4, 17, 8, 67);
-    hline(g, 6, 10, 17, 69);
-    hline(g, 6, 8, 6, 69);
-    hline(g, 16, 23, 4, 67);
-    vline(g, 5, 9, 24, 68);
-    hline(g, 16, 23, 10, 67);
-    hline(g, 16, 23, 17, 67);
-    vline(g, 11, 17, 15, 68);
+    vline(g, 4, 17, 8, code::wall_red_brick);
+    hline(g, 6, 10, 17, code::wall_red_brick_cracked);
+    hline(g, 6, 8, 6, code::wall_red_brick_cracked);
+    hline(g, 16, 23, 4, code::wall_red_brick);
+    vline(g, 5, 9, 24, code::wall_red_brick_chipped);
+    hline(g, 16, 23, 10, code::wall_red_brick);
+    hline(g, 16, 23, 17, code::wall_red_brick);
+    vline(g, 11, 17, 15, code::wall_red_brick_chipped);
     stamp_snake(g);
     scatter_apples(g, p.apples);
 }
@@ -229,37 +229,37 @@ void layout_13(Game& g, const LevelParams& p)
 {
     set_border_style(g, 6);
     vline(g, 2, 20, 2, code::apple_leaf);
-    vline(g, 2, 7, 6, 67);
-    hline(g, 6, 25, 7, 67);
-    hline(g, 9, 24, 4, 80);
-    hline(g, 5, 24, 10, 67);
-    vline(g, 10, 20, 24, 67);
-    vline(g, 10, 17, 5, 67);
-    hline(g, 7, 21, 15, 80);
+    vline(g, 2, 7, 6, code::wall_red_brick);
+    hline(g, 6, 25, 7, code::wall_red_brick);
+    hline(g, 9, 24, 4, code::brick_blue);
+    hline(g, 5, 24, 10, code::wall_red_brick);
+    vline(g, 10, 20, 24, code::wall_red_brick);
+    vline(g, 10, 17, 5, code::wall_red_brick);
+    hline(g, 7, 21, 15, code::brick_blue);
     stamp_snake(g);
     scatter_apples(g, p.apples);
 }
 
 void layout_14(Game& g, const LevelParams& p)
 {
-    own_ring(g, 71);
+    own_ring(g, code::wall_dark_block);
     // A spiral maze from the bottom pocket inwards to the exit.
-    vline(g, 3, 19, 3, 67);
-    vline(g, 15, 20, 17, 70);
-    vline(g, 3, 19, 26, 67);
-    hline(g, 3, 26, 3, 67);
-    vline(g, 5, 20, 24, 67);
-    hline(g, 5, 24, 5, 67);
-    hline(g, 3, 23, 16, 67);
-    vline(g, 5, 14, 5, 67);
-    hline(g, 5, 22, 14, 67);
-    vline(g, 7, 14, 22, 67);
-    hline(g, 7, 22, 7, 67);
-    vline(g, 7, 12, 7, 67);
-    hline(g, 7, 20, 12, 67);
-    vline(g, 9, 12, 20, 67);
-    hline(g, 9, 20, 9, 67);
-    g.board.at(9, 10) = 70;
+    vline(g, 3, 19, 3, code::wall_red_brick);
+    vline(g, 15, 20, 17, code::wall_red_brick_stained);
+    vline(g, 3, 19, 26, code::wall_red_brick);
+    hline(g, 3, 26, 3, code::wall_red_brick);
+    vline(g, 5, 20, 24, code::wall_red_brick);
+    hline(g, 5, 24, 5, code::wall_red_brick);
+    hline(g, 3, 23, 16, code::wall_red_brick);
+    vline(g, 5, 14, 5, code::wall_red_brick);
+    hline(g, 5, 22, 14, code::wall_red_brick);
+    vline(g, 7, 14, 22, code::wall_red_brick);
+    hline(g, 7, 22, 7, code::wall_red_brick);
+    vline(g, 7, 12, 7, code::wall_red_brick);
+    hline(g, 7, 20, 12, code::wall_red_brick);
+    vline(g, 9, 12, 20, code::wall_red_brick);
+    hline(g, 9, 20, 9, code::wall_red_brick);
+    g.board.at(9, 10) = code::wall_red_brick_stained;
     g.board.at(15, 10) = code::exit_left;
     g.board.at(16, 10) = code::exit_right;
     stamp_snake(g);
@@ -270,13 +270,13 @@ void layout_15(Game& g, const LevelParams& p)
 {
     scatter_stones(g, p.stones);
     set_border_style(g, 5);
-    hline(g, 5, 24, 5, 80);
-    hline(g, 5, 20, 12, 80);
-    vline(g, 5, 11, 5, 80);
-    hline(g, 9, 24, 9, 67);
-    hline(g, 5, 24, 16, 67);
-    vline(g, 9, 15, 24, 67);
-    hline(g, 6, 23, 11, 2); // a lane free of stones
+    hline(g, 5, 24, 5, code::brick_blue);
+    hline(g, 5, 20, 12, code::brick_blue);
+    vline(g, 5, 11, 5, code::brick_blue);
+    hline(g, 9, 24, 9, code::wall_red_brick);
+    hline(g, 5, 24, 16, code::wall_red_brick);
+    vline(g, 9, 15, 24, code::wall_red_brick);
+    hline(g, 6, 23, 11, code::grass_flowers); // a lane free of stones
     stamp_snake(g);
     scatter_apples(g, p.apples);
 }
@@ -287,23 +287,23 @@ void layout_16(Game& g, const LevelParams& p)
     // 117 pillars on a regular grid; the snake's even column stays clear.
     for (int col = 3; col <= 27; col += 2)
         for (int row = 3; row <= 19; row += 2)
-            g.board.at(col, row) = 71;
+            g.board.at(col, row) = code::wall_dark_block;
     for (int col = 3; col <= 27; col += 4)
         for (int row = 3; row <= 19; row += 4)
-            g.board.at(col, row) = 72;
+            g.board.at(col, row) = code::wall_grey_block;
     for (int col = 5; col <= 25; col += 4)
         for (int row = 5; row <= 17; row += 4)
-            g.board.at(col, row) = 74;
+            g.board.at(col, row) = code::wall_light_bevel;
     stamp_snake(g);
     scatter_stones(g, p.stones);
-    g.board.at(14, 16) = 4; // no stone right above the head
+    g.board.at(14, 16) = code::grass_specks; // no stone right above the head
     scatter_apples(g, p.apples);
 }
 
 using Layout = void (*)(Game&, const LevelParams&);
-constexpr std::array<Layout, 16> layouts = {layout_1,  layout_2,  layout_3,  layout_4,  layout_5,  layout_6,
-                                            layout_7,  layout_8,  layout_9,  layout_10, layout_11, layout_12,
-                                            layout_13, layout_14, layout_15, layout_16};
+constexpr std::array<Layout, level_count> layouts = {
+    layout_1, layout_2,  layout_3,  layout_4,  layout_5,  layout_6,  layout_7,  layout_8,
+    layout_9, layout_10, layout_11, layout_12, layout_13, layout_14, layout_15, layout_16};
 
 // "Get <target> of score", written into a fixed buffer: a level start
 // allocates nothing.
@@ -339,7 +339,7 @@ void reset_mushroom(Game& g)
     g.mushroom_wait = 0;
     g.mushroom_state = 1;
     g.mushroom_age = 0;
-    g.mushroom_under = 1;
+    g.mushroom_under = code::grass;
 }
 
 void place_start_snake(Game& g)
@@ -386,7 +386,7 @@ void reset_level_counters(Game& g)
 
 void start_level(Game& g, std::int32_t n)
 {
-    if (n < 1 || n > 16)
+    if (n < 1 || n > level_count)
         return;
     const LevelParams& p = levels[static_cast<std::size_t>(n - 1)];
 

@@ -6,7 +6,10 @@
 
 namespace tarvo {
 
-// Builds level n (1..16): board, start snake, the level's variables, its
+// The levels of a normal game, 1..level_count.
+inline constexpr int level_count = 16;
+
+// Builds level n (1..level_count): board, start snake, the level's variables, its
 // introduction; leaves the game paused until a key.
 void start_level(Game& g, std::int32_t n);
 void build_training_board(Game& g);

@@ -21,28 +21,9 @@ constexpr int bonus_s_slowdown = 320; // ms
 constexpr int surprise_points = 50;
 constexpr int goal_bonus = 150;
 constexpr int speed_floor = 288; // ms; at or below it apples no longer speed up
-constexpr int last_level = 16;
 
-// Message causes of the message window.
-constexpr int cause_game_over = 0;
-constexpr int cause_yourself = 1;
-constexpr int cause_stone = 2;
-constexpr int cause_fence = 3;
-constexpr int cause_level_complete = 4;
-constexpr int cause_wall = 5;
-constexpr int cause_brick = 6;
-constexpr int cause_death_bonus = 8;
-constexpr int cause_out_of_time = 9;
+// kill_snake shows no message for a crash without one of the causes.
 constexpr int no_cause = -1;
-
-bool is_apple(std::uint8_t c)
-{
-    return (c >= 55 && c <= 59) || c == code::golden_apple;
-}
-bool is_mushroom(std::uint8_t c)
-{
-    return c >= code::mushroom_first && c <= 84;
-}
 
 bool is_reversal(std::uint8_t from, std::uint8_t to)
 {
@@ -142,13 +123,13 @@ int crash_cause(const Game& g)
     const std::uint8_t u = h.under;
     if (u == code::bonus_d)
         return cause_death_bonus;
-    if (u == 80 || u == 81)
+    if (is_brick(u))
         return cause_brick;
-    if (u <= 20)
+    if (u <= code::stone_red) // the stones, and any lower code off the ring
         return cause_stone;
-    if (u >= 21 && u <= 40)
+    if (is_living_snake(u))
         return cause_yourself;
-    if (u >= 67 && u <= 75)
+    if (is_wall(u))
         return cause_wall;
     return no_cause;
 }
@@ -214,7 +195,7 @@ void Timer1Timer(Game& g)
         complete_level(g);
         return;
     }
-    if (u > 9) {
+    if (!is_floor(u)) {
         g.hooks->play_sound(snd_crash);
         g.dead = 1;
         const Segment& h = g.head();
@@ -277,7 +258,7 @@ void surprise_bonus(Game& g)
         for (int col = 1; col <= 27; ++col)
             for (int row = 1; row <= 21; ++row) {
                 std::uint8_t& c = g.board.at(col, row);
-                if (c >= 55 && c <= 59)
+                if (is_red_apple(c))
                     c = code::golden_apple;
             }
         break;
@@ -296,12 +277,12 @@ void surprise_bonus(Game& g)
         for (int col = 1; col <= 27; ++col)
             for (int row = 1; row <= 21; ++row) {
                 std::uint8_t& c = g.board.at(col, row);
-                if (c == 18)
-                    c = 19;
-                else if (c == 19)
-                    c = 20;
-                else if (c == 20)
-                    c = 18;
+                if (c == code::stone_white)
+                    c = code::stone_grey;
+                else if (c == code::stone_grey)
+                    c = code::stone_red;
+                else if (c == code::stone_red)
+                    c = code::stone_white;
             }
         break;
     default: // ten more apples
@@ -322,7 +303,7 @@ void complete_level(Game& g)
     g.hooks->show_message(cause_level_complete);
     ++g.level;
 
-    if (g.level > last_level) {
+    if (g.level > level_count) {
         // The whole game is done: it is offered to the top ten once, and from
         // now on counts as a finished training game.
         g.hooks->game_complete();

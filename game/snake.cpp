@@ -99,7 +99,7 @@ bool head_step(Game& g, Segment& old_head)
     head.row = static_cast<std::uint8_t>(row);
     head.sprite = static_cast<std::uint8_t>(code::head_up + g.snake_dir);
     const std::uint8_t entered = g.board.at(col, row);
-    head.under = (entered >= 25 && entered <= 28) ? seg(g, g.snake_len - 1).under : entered;
+    head.under = is_living_tail(entered) ? seg(g, g.snake_len - 1).under : entered;
     return true;
 }
 
@@ -132,7 +132,7 @@ void move_snake(Game& g)
 
 void grow_snake(Game& g)
 {
-    if (g.snake_len > 395) {
+    if (g.snake_len >= max_snake_len) {
         move_snake(g);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/cells.h"
+#include "game/events.h"
 #include "game/hooks.h"
 #include "game/options.h"
 #include "game/random.h"
@@ -8,71 +10,6 @@
 #include <cstdint>
 
 namespace tarvo {
-
-// ---------------------------------------------------------------------------
-// Cell codes. One byte per cell: the rule meaning of the cell and the index
-// of the 20 x 20 sprite that draws it.
-//
-//   0..6    grass, free for placements (1 is plain grass, left by an apple)
-//   7       grass the snake crosses but no placement ever takes
-//   8, 9    grass no routine places; placements treat them as obstacles
-//   10..17  fence: 10 left, 11 top-left, 12 top, 13 top-right, 14 right,
-//           15 bottom-right, 16 bottom, 17 bottom-left
-//   18..20  stones (white, grey, dark red)
-//   21..24  living head facing up, right, down, left
-//   25..28  living tail joining top, right, bottom, left
-//   29..40  living body: straights and bends, two pictures per shape
-//   41..44  dead head; 45..50 dead body; 51..54 dead tail
-//   55..59  apples
-//   60 B, 61 S, 62 N, 63 D, 64 A   bonus squares
-//   65, 66  left and right half of the exit
-//   67..75  walls and blocks
-//   76 ?, 77 L, 79 T               bonus squares
-//   78      golden apple
-//   80, 81  blue and purple brick
-//   82..84  mushrooms
-// ---------------------------------------------------------------------------
-namespace code {
-inline constexpr std::uint8_t grass = 1;
-inline constexpr std::uint8_t fence_left = 10;
-inline constexpr std::uint8_t fence_top_left = 11;
-inline constexpr std::uint8_t fence_top = 12;
-inline constexpr std::uint8_t fence_top_right = 13;
-inline constexpr std::uint8_t fence_right = 14;
-inline constexpr std::uint8_t fence_bottom_right = 15;
-inline constexpr std::uint8_t fence_bottom = 16;
-inline constexpr std::uint8_t fence_bottom_left = 17;
-inline constexpr std::uint8_t stone_white = 18;
-inline constexpr std::uint8_t head_up = 21;
-inline constexpr std::uint8_t tail_up = 25;
-inline constexpr std::uint8_t body_vertical = 29;
-inline constexpr std::uint8_t dead_head_up = 41;
-inline constexpr std::uint8_t apple = 55;
-inline constexpr std::uint8_t apple_leaf = 56;
-inline constexpr std::uint8_t bonus_b = 60;
-inline constexpr std::uint8_t bonus_s = 61;
-inline constexpr std::uint8_t bonus_n = 62;
-inline constexpr std::uint8_t bonus_d = 63;
-inline constexpr std::uint8_t bonus_a = 64;
-inline constexpr std::uint8_t exit_left = 65;
-inline constexpr std::uint8_t exit_right = 66;
-inline constexpr std::uint8_t bonus_question = 76;
-inline constexpr std::uint8_t bonus_l = 77;
-inline constexpr std::uint8_t golden_apple = 78;
-inline constexpr std::uint8_t bonus_t = 79;
-inline constexpr std::uint8_t mushroom_first = 82;
-inline constexpr std::uint8_t last = 84;
-} // namespace code
-
-// Sound events.
-inline constexpr int snd_button = 1;
-inline constexpr int snd_apple = 2;
-inline constexpr int snd_bonus = 3;
-inline constexpr int snd_crash = 4;
-inline constexpr int snd_level_done = 7;
-inline constexpr int snd_warning = 9;
-inline constexpr int snd_menu = 11;
-inline constexpr int snd_mushroom = 13;
 
 // The board grid: 29 columns (0..28) by 22 rows (0..21), stored column by
 // column, cell (col, row) at col * 22 + row. Column 0 and row 0 are margin
@@ -105,13 +42,18 @@ struct Segment {
 };
 
 inline constexpr int max_segments = 400;
+// The longest snake: growth above 395 segments is a plain step (grow_snake).
+inline constexpr int max_snake_len = 396;
+static_assert(max_snake_len <= max_segments);
 
 // Turns that quick turns keep waiting for the coming movement ticks.
 inline constexpr int max_waiting_turns = 2;
 
 // The letters a new bonus square is drawn from, by position.
-inline constexpr std::array<std::uint8_t, 17> bonus_table = {60, 61, 62, 63, 64, 76, 77, 79, 60,
-                                                             60, 60, 63, 63, 61, 76, 77, 79};
+inline constexpr std::array<std::uint8_t, 17> bonus_table = {
+    code::bonus_b, code::bonus_s, code::bonus_n,        code::bonus_d, code::bonus_a, code::bonus_question,
+    code::bonus_l, code::bonus_t, code::bonus_b,        code::bonus_b, code::bonus_b, code::bonus_d,
+    code::bonus_d, code::bonus_s, code::bonus_question, code::bonus_l, code::bonus_t};
 
 // The whole state of the game: one object, read and written by the free
 // functions of the rules. Times of the game count clock ticks (one a
@@ -173,7 +115,7 @@ struct Game {
     std::uint8_t dead = 0;
     std::uint8_t level_over = 0;
     std::uint8_t game_ended = 0;
-    std::int32_t menu_mode = 0; // 0 none, 1 new game, 2 training pressed
+    std::int32_t menu_mode = menu_none; // a MenuMode: which game picture looks pressed
     std::uint8_t f1_latch = 0;
     std::uint8_t f2_latch = 0;
     std::uint8_t settings_loaded = 0;

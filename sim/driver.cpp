@@ -22,8 +22,6 @@ namespace tarvo::sim {
 namespace {
 
 constexpr int last_code = code::last;
-// The longest snake the game lets grow.
-constexpr int max_snake = 396;
 
 std::string quoted(std::string_view s)
 {
@@ -213,7 +211,7 @@ int argument(Arg kind, std::string_view word, std::string_view name)
     case Arg::count:
         return static_cast<int>(number(word, 0, max_count, name));
     case Arg::level:
-        return static_cast<int>(number(word, 1, 16, "level"));
+        return static_cast<int>(number(word, 1, level_count, "level"));
     case Arg::byte:
         return static_cast<int>(number(word, 0, 255, name));
     case Arg::integer:
@@ -313,8 +311,8 @@ void Driver::run(std::int64_t ms)
 
 void Driver::place_snake(Words entries)
 {
-    if (entries.size() < 2 || entries.size() > static_cast<std::size_t>(max_snake))
-        throw CommandError("a snake has 2 to " + std::to_string(max_snake) + " entries, not " +
+    if (entries.size() < 2 || entries.size() > static_cast<std::size_t>(max_snake_len))
+        throw CommandError("a snake has 2 to " + std::to_string(max_snake_len) + " entries, not " +
                            std::to_string(entries.size()));
     std::vector<Cell> cells;
     for (std::string_view e : entries) {

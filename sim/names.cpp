@@ -1,6 +1,7 @@
 #include "sim/names.h"
 
 #include "game/keys.h"
+#include "game/levels.h"
 #include "sim/limits.h"
 
 #include <array>
@@ -100,7 +101,7 @@ constexpr std::int64_t max_per_apple = 1'000;
 constexpr std::int64_t max_interval_ms = 1'000'000;
 
 const std::array all_variables = {
-    var<&Game::level>("level", 0, 17),
+    var<&Game::level>("level", 0, level_count + 1),
     var<&Game::training>("training"),
     var<&Game::apple_score>("apple_score", 0, max_per_apple),
     var<&Game::apples_goal>("apples_goal", 0, max_tally),
@@ -154,7 +155,7 @@ const std::array all_variables = {
     var<&Game::mushroom_row>("mushroom_row", 0, last_row),
     var<&Game::mushroom_under>("mushroom_under"),
     var<&Game::mushroom_age>("mushroom_age"),
-    opt<&Options::first_level>("first_level", 1, 16),
+    opt<&Options::first_level>("first_level", 1, level_count),
     opt<&Options::apples_count>("apples_count", 0, max_count),
     opt<&Options::stones_count>("stones_count", 0, max_count),
     opt<&Options::slow_game>("slow_game"),

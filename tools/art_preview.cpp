@@ -4,6 +4,7 @@
 #include "art/paint.h"
 #include "art/pictures.h"
 #include "art/sprites.h"
+#include "assets/asset_names.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ QImage contactSheet()
     };
     for (const Picture& picture : pictures())
         place(renderPicture(picture, 1), renderPicture(picture, 2), picture.name);
-    for (int size : iconSizes)
+    for (int size : tarvo::assets::icon_sizes)
         if (size <= 64)
             place(windowIcon(size), windowIcon(size * 2), QStringLiteral("icon %1").arg(size));
     place(windowIcon(128), windowIcon(256), QStringLiteral("icon 128 / 256"));

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <stdexcept>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -25,8 +27,15 @@ int main(int argc, char** argv)
                      qPrintable(tarvo::art::artFontFile()));
         return 1;
     }
+    std::vector<tarvo::art::GeneratedFile> files;
+    try {
+        files = tarvo::art::generateAll();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "tarvo-artgen: %s\n", e.what());
+        return 1;
+    }
     const QDir out(args.at(1));
-    for (const tarvo::art::GeneratedFile& file : tarvo::art::generateAll()) {
+    for (const tarvo::art::GeneratedFile& file : files) {
         const QString path = out.filePath(file.path);
         if (!QDir().mkpath(QFileInfo(path).path())) {
             std::fprintf(stderr, "tarvo-artgen: cannot create the folder of %s\n", qPrintable(path));

@@ -1,5 +1,6 @@
 #include "ui/options_form.h"
 
+#include "game/levels.h"
 #include "ui/keys_form.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
@@ -21,6 +22,8 @@
 namespace tarvo::ui {
 
 namespace {
+
+static_assert(tarvo::game_items == tarvo::level_count, "the level list offers every level");
 
 const QString quick_turns_key = QStringLiteral("controls/quick_turns");
 

@@ -1,5 +1,7 @@
 #include "ui/sound.h"
 
+#include "game/events.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -13,19 +15,11 @@ SoundPlayer::~SoundPlayer() = default;
 
 int SoundPlayer::effectNumber(int event)
 {
-    switch (event) {
-    case 1:  // button
-    case 2:  // apple
-    case 3:  // bonus
-    case 4:  // crash
-    case 7:  // level done
-    case 9:  // warning
-    case 11: // menu
-    case 13: // mushroom
-        return event;
-    default:
-        return 0;
+    for (const tarvo::Sound sound : tarvo::sound_events) {
+        if (event == sound)
+            return event;
     }
+    return 0;
 }
 
 void SoundPlayer::preload()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/events.h"
+
 #include <QObject>
 #include <array>
 
@@ -35,7 +37,7 @@ public:
 private:
     void createEffects();
 
-    static constexpr int effects = 14; // events 0..13
+    static constexpr int effects = tarvo::sound_event_end;
 
     bool loaded_ = false;
     bool audioAvailable_ = false;

@@ -1,5 +1,6 @@
 #include "ui/textform.h"
 
+#include "game/events.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
 
@@ -12,24 +13,34 @@ namespace tarvo::ui {
 namespace {
 
 struct Message {
+    tarvo::MessageCause cause;
     const char* text;
     int pixels; // the point size at 96 dots per inch: 15 pt 20 px, 16 pt 21 px, 18 pt 24 px
 };
 
 constexpr int normal_pixels = 21;
 
-constexpr std::array<Message, 10> messages{{
-    {QT_TRANSLATE_NOOP("Ttextform", "GAME OVER!"), 24},
-    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten yourself"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the stone"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the fence"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "Level Complete!"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the wall"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten the brick"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "GAME COMPLETE!!!"), normal_pixels},
-    {QT_TRANSLATE_NOOP("Ttextform", "You've eaten death-bonus"), 20},
-    {QT_TRANSLATE_NOOP("Ttextform", "Out of Time!"), 24},
+constexpr std::array<Message, tarvo::message_cause_count> messages{{
+    {tarvo::cause_game_over, QT_TRANSLATE_NOOP("Ttextform", "GAME OVER!"), 24},
+    {tarvo::cause_yourself, QT_TRANSLATE_NOOP("Ttextform", "You've eaten yourself"), normal_pixels},
+    {tarvo::cause_stone, QT_TRANSLATE_NOOP("Ttextform", "You've eaten the stone"), normal_pixels},
+    {tarvo::cause_fence, QT_TRANSLATE_NOOP("Ttextform", "You've eaten the fence"), normal_pixels},
+    {tarvo::cause_level_complete, QT_TRANSLATE_NOOP("Ttextform", "Level Complete!"), normal_pixels},
+    {tarvo::cause_wall, QT_TRANSLATE_NOOP("Ttextform", "You've eaten the wall"), normal_pixels},
+    {tarvo::cause_brick, QT_TRANSLATE_NOOP("Ttextform", "You've eaten the brick"), normal_pixels},
+    {tarvo::cause_game_complete, QT_TRANSLATE_NOOP("Ttextform", "GAME COMPLETE!!!"), normal_pixels},
+    {tarvo::cause_death_bonus, QT_TRANSLATE_NOOP("Ttextform", "You've eaten death-bonus"), 20},
+    {tarvo::cause_out_of_time, QT_TRANSLATE_NOOP("Ttextform", "Out of Time!"), 24},
 }};
+
+const Message* messageFor(int cause)
+{
+    for (const Message& message : messages) {
+        if (message.cause == cause)
+            return &message;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -48,10 +59,9 @@ Ttextform::Ttextform(QWidget* main, PlaySound play_sound)
 void Ttextform::show_message(int cause)
 {
     int pixels = normal_pixels;
-    if (cause >= 0 && cause < static_cast<int>(messages.size())) {
-        const Message& message = messages[static_cast<std::size_t>(cause)];
-        text_->setText(QCoreApplication::translate("Ttextform", message.text));
-        pixels = message.pixels;
+    if (const Message* message = messageFor(cause)) {
+        text_->setText(QCoreApplication::translate("Ttextform", message->text));
+        pixels = message->pixels;
     }
     text_->setFont(comicFont(pixels));
     text_->adjustSize();

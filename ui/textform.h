@@ -13,8 +13,9 @@ class Ttextform : public SelfClosingWindow {
 public:
     Ttextform(QWidget* main, PlaySound play_sound);
 
-    // Shows the text of one cause (0..9) centred over the main window and
-    // returns when the window has closed. Another cause keeps the last text.
+    // Shows the text of one MessageCause (game/events.h) centred over the main
+    // window and returns when the window has closed. Another number keeps the
+    // last text.
     void show_message(int cause);
 
 private:

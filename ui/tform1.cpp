@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include "assets/asset_names.h"
 #include "game/clock.h"
 #include "game/control.h"
 #include "game/movement.h"
@@ -16,7 +17,6 @@
 #include "ui/top_ten.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -53,11 +53,13 @@ qreal screenRatio()
 
 QIcon programIcon()
 {
+    // The window takes the small sizes; desktops take the large ones from the
+    // installed icon theme.
+    constexpr int largestWindowIcon = 64;
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64}) {
-        const QString file = QStringLiteral(":/icons/tarvo2-%1.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+    for (const int size : tarvo::assets::icon_sizes) {
+        if (size <= largestWindowIcon)
+            icon.addFile(QStringLiteral(":/icons/tarvo2-%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }
@@ -348,12 +350,12 @@ void TForm1::menu_mode(int mode)
 {
     if (mode == pressedMode_)
         return;
-    if (mode == 1) {
-        if (pressedMode_ == 2)
+    if (mode == tarvo::menu_new_game) {
+        if (pressedMode_ == tarvo::menu_training)
             exchange(training_, trainingTwin_);
         exchange(newGame_, newGameTwin_);
     } else {
-        if (pressedMode_ == 1)
+        if (pressedMode_ == tarvo::menu_new_game)
             exchange(newGame_, newGameTwin_);
         exchange(training_, trainingTwin_);
     }

@@ -142,7 +142,7 @@ private:
     QPixmap bufer_;
     GameFiles files_;
     bool windowsWanted_ = false;
-    int pressedMode_ = 0;
+    int pressedMode_ = tarvo::menu_none;
     bool painted_ = false;
     std::unique_ptr<TickLog> tickLog_; // only for the tick-timing benchmark
 

@@ -3,10 +3,13 @@
 #include "art/pictures.h"
 #include "art/sounds.h"
 #include "art/sprites.h"
+#include "assets/asset_names.h"
 #include "translations/languages.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <stdexcept>
+#include <string>
 
 namespace tarvo::art {
 
@@ -28,10 +31,41 @@ void addWordedArt(std::vector<GeneratedFile>& files, const QString& folder, bool
     }
 }
 
+QString nameOf(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// The item of `items` called `name`; the build stores exactly the listed
+// names, so the generator draws exactly those and refuses any other.
+template <class Item> const Item& listed(const std::vector<Item>& items, std::string_view name)
+{
+    for (const Item& item : items) {
+        if (item.name == nameOf(name))
+            return item;
+    }
+    throw std::runtime_error("the generator draws nothing called " + std::string(name) +
+                             " listed in assets/names.cmake");
+}
+
+template <class Item, std::size_t N>
+void requireAllListed(const std::vector<Item>& items, const std::string_view (&names)[N])
+{
+    if (items.size() != N)
+        throw std::runtime_error("the generator's " + std::to_string(items.size()) +
+                                 " items differ from the " + std::to_string(N) +
+                                 " listed in assets/names.cmake");
+    for (const std::string_view name : names)
+        listed(items, name);
+}
+
 } // namespace
 
 std::vector<GeneratedFile> generateAll()
 {
+    requireAllListed(pictures(), assets::picture_names);
+    requireAllListed(effects(), assets::sound_names);
+
     std::vector<GeneratedFile> files;
     addWordedArt(files, QString(), true);
     for (const QString& language : tarvo::i18n::availableLanguages()) {
@@ -42,11 +76,13 @@ std::vector<GeneratedFile> generateAll()
         addWordedArt(files, language + QLatin1Char('/'), false);
         QCoreApplication::removeTranslator(&translator);
     }
-    for (int size : iconSizes)
+    for (const int size : assets::icon_sizes)
         files.push_back({QStringLiteral("icons/tarvo2-%1.png").arg(size), pngBytes(windowIcon(size))});
-    for (const Effect& effect : effects())
+    for (const std::string_view name : assets::sound_names) {
+        const Effect& effect = listed(effects(), name);
         files.push_back({QStringLiteral("sounds/%1.wav").arg(effect.name),
                          waveFile(effect.channels, effect.sampleRate, synthesise(effect))});
+    }
     return files;
 }
 

@@ -16,7 +16,8 @@ struct GeneratedFile {
 // order: the English art, then for each translation the sprite sheets and the
 // pictures with words drawn in that language, in a folder named after it
 // ("pictures/de/new_game.png"). Needs a QGuiApplication and the art font
-// (loadArtFont).
+// (loadArtFont). Throws std::runtime_error when the pictures or effects the
+// generator can draw are not exactly the ones assets/names.cmake lists.
 std::vector<GeneratedFile> generateAll();
 
 } // namespace tarvo::art

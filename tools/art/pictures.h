@@ -24,7 +24,6 @@ const std::vector<Picture>& pictures();
 
 // The window icon drawn at `pixels` x `pixels`, transparent around the apple.
 QImage windowIcon(int pixels);
-inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QImage renderPicture(const Picture& picture, int scale);
 

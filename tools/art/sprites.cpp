@@ -2,6 +2,7 @@
 
 #include "art/paint.h"
 #include "art/sprite_parts.h"
+#include "game/cells.h"
 
 namespace tarvo::art {
 
@@ -57,43 +58,43 @@ void drawSprite(QPainter& p, int index)
     case 6:
         grassSoft(p, seed);
         break;
-    case 10:
-    case 14:
+    case code::fence_left:
+    case code::fence_right:
         fence(p, seed, Top, Bottom);
         break;
-    case 11:
+    case code::fence_top_left:
         fence(p, seed, Right, Bottom);
         break;
-    case 12:
-    case 16:
+    case code::fence_top:
+    case code::fence_bottom:
         fence(p, seed, Left, Right);
         break;
-    case 13:
+    case code::fence_top_right:
         fence(p, seed, Left, Bottom);
         break;
-    case 15:
+    case code::fence_bottom_right:
         fence(p, seed, Left, Top);
         break;
-    case 17:
+    case code::fence_bottom_left:
         fence(p, seed, Right, Top);
         break;
-    case 18:
+    case code::stone_white:
         stone(p, seed, QColor(255, 255, 255), QColor(222, 222, 216), QColor(150, 150, 144), false);
         break;
-    case 19:
+    case code::stone_grey:
         stone(p, seed, QColor(236, 242, 250), QColor(148, 154, 166), QColor(70, 74, 86), true);
         break;
-    case 20:
+    case code::stone_red:
         stone(p, seed, QColor(178, 100, 88), QColor(122, 42, 36), QColor(58, 18, 14), false);
         break;
-    case 55:
+    case 55: // the five apple pictures
     case 56:
     case 57:
     case 58:
     case 59:
-    case 78: {
+    case code::golden_apple: {
         grassPlain(p, seed);
-        const bool golden = index == 78;
+        const bool golden = index == code::golden_apple;
         const bool orange = index == 58 || index == 59;
         AppleStyle style{QColor(255, 120, 100), QColor(210, 18, 22), QColor(110, 0, 8),
                          QColor(0, 0, 0, 0),    index != 55,         index == 57 || index == 59};
@@ -114,66 +115,66 @@ void drawSprite(QPainter& p, int index)
         drawApple(p, index == 59 ? QRectF(3.6, 5.2, 13, 13) : QRectF(3, 4.6, 14, 14), style);
         break;
     }
-    case 60:
+    case code::bonus_b:
         letterSquare(p, QStringLiteral("B"), QColor(24, 44, 156), Qt::white);
         break;
-    case 61:
+    case code::bonus_s:
         letterSquare(p, QStringLiteral("S"), QColor(70, 214, 226), QColor(118, 30, 168));
         break;
-    case 62:
+    case code::bonus_n:
         letterSquare(p, QStringLiteral("N"), QColor(200, 150, 36), Qt::white);
         break;
-    case 63:
+    case code::bonus_d:
         letterSquare(p, QStringLiteral("D"), QColor(190, 16, 48), Qt::white);
         break;
-    case 64:
+    case code::bonus_a:
         letterSquare(p, QStringLiteral("A"), QColor(156, 232, 144), QColor(226, 0, 0));
         break;
-    case 65:
-    case 66:
-        exitPlate(p, index - 65, seed);
+    case code::exit_left:
+    case code::exit_right:
+        exitPlate(p, index - code::exit_left, seed);
         break;
-    case 67:
-        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), 67, Marks::None);
+    case code::wall_red_brick:
+        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), code::wall_red_brick, Marks::None);
         break;
-    case 68:
-        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), 68, Marks::Chips);
+    case code::wall_red_brick_chipped:
+        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), code::wall_red_brick_chipped, Marks::Chips);
         break;
-    case 69:
-        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), 69, Marks::Cracks);
+    case code::wall_red_brick_cracked:
+        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), code::wall_red_brick_cracked, Marks::Cracks);
         break;
-    case 70:
-        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), 70, Marks::Stains);
+    case code::wall_red_brick_stained:
+        bricks(p, QColor(178, 52, 36), QColor(168, 164, 156), code::wall_red_brick_stained, Marks::Stains);
         break;
-    case 71:
+    case code::wall_dark_block:
         roundedBlock(p, QColor(12, 12, 14), QColor(76, 76, 82), QColor(22, 22, 26));
         break;
-    case 72:
-        flatBlock(p, QColor(128, 128, 128), 72);
+    case code::wall_grey_block:
+        flatBlock(p, QColor(128, 128, 128), code::wall_grey_block);
         break;
-    case 73:
+    case code::wall_grey_bevel:
         bevelSquare(p, QColor(140, 140, 140), 3.0);
         break;
-    case 74:
+    case code::wall_light_bevel:
         bevelSquare(p, QColor(200, 200, 200), 3.0);
         break;
-    case 75:
+    case code::wall_dark_red_block:
         bevelSquare(p, QColor(104, 18, 28), 1.6);
         break;
-    case 76:
+    case code::bonus_question:
         letterSquare(p, QStringLiteral("?"), QColor(128, 44, 190), Qt::white);
         break;
-    case 77:
+    case code::bonus_l:
         letterSquare(p, QStringLiteral("L"), QColor(96, 104, 186), Qt::white);
         break;
-    case 79:
+    case code::bonus_t:
         letterSquare(p, QStringLiteral("T"), QColor(18, 98, 108), QColor(255, 232, 40));
         break;
-    case 80:
-        bricks(p, QColor(34, 48, 136), QColor(160, 160, 160), 80, Marks::None);
+    case code::brick_blue:
+        bricks(p, QColor(34, 48, 136), QColor(160, 160, 160), code::brick_blue, Marks::None);
         break;
-    case 81:
-        bricks(p, QColor(110, 36, 124), QColor(160, 160, 160), 81, Marks::None);
+    case code::brick_purple:
+        bricks(p, QColor(110, 36, 124), QColor(160, 160, 160), code::brick_purple, Marks::None);
         break;
     case 82:
         mushroom(p, seed, QColor(150, 88, 42), false);
@@ -185,7 +186,7 @@ void drawSprite(QPainter& p, int index)
         mushroom(p, seed, QColor(214, 28, 28), true);
         break;
     default:
-        if (index >= 21 && index <= 54) {
+        if (index >= code::head_up && index <= code::dead_tail_last) {
             grassPlain(p, seed);
             drawSnake(p, index);
         } else {

@@ -1,0 +1,32 @@
+# The names of the generated art: the one list the build stores as resources
+# and, through the header written here (assets/asset_names.h in the build
+# tree), the generator draws, the program loads and the tests check.
+#   pictures  pictures/NAME.png and pictures/NAME@2x.png
+#   icons     icons/tarvo2-SIZE.png
+#   sounds    sounds/sN.wav, one for each sound event N of game/events.h,
+#             read from its "snd_... = N," lines
+set(TARVO_PICTURE_NAMES title new_game new_game_pressed training training_pressed options options_pressed
+  top_ten top_ten_pressed help help_pressed exit apple clock score level snake ok_button top_scores
+  game_complete)
+# The pictures with words in them, drawn again for every language into
+# pictures/LANGUAGE/.
+set(TARVO_WORDED_PICTURE_NAMES title new_game new_game_pressed training training_pressed options
+  options_pressed top_ten top_ten_pressed help help_pressed exit score level ok_button top_scores game_complete)
+set(TARVO_ICON_SIZES 16 32 48 64 128 256)
+
+file(STRINGS ${PROJECT_SOURCE_DIR}/game/events.h sound_lines REGEX "^ +snd_[a-z_]+ = [0-9]+,")
+set(TARVO_SOUND_NAMES)
+foreach(line IN LISTS sound_lines)
+  string(REGEX REPLACE "^ +snd_[a-z_]+ = ([0-9]+),.*$" "s\\1" name "${line}")
+  list(APPEND TARVO_SOUND_NAMES ${name})
+endforeach()
+if(NOT TARVO_SOUND_NAMES)
+  message(FATAL_ERROR "No sound events found in game/events.h")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/events.h)
+
+set(TARVO_ASSET_NAMES_DIR ${CMAKE_BINARY_DIR}/generated)
+list(JOIN TARVO_PICTURE_NAMES "\", \"" picture_list)
+list(JOIN TARVO_ICON_SIZES ", " icon_list)
+list(JOIN TARVO_SOUND_NAMES "\", \"" sound_list)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/asset_names.h.in ${TARVO_ASSET_NAMES_DIR}/assets/asset_names.h @ONLY)
