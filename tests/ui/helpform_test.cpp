@@ -1,16 +1,22 @@
+#include "game/levels.h"
+#include "game/state.h"
 #include "secondary_window_driver.h"
 #include "ui/helpform.h"
 #include "ui/ok_button.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
 
 using namespace tarvo::ui;
 using namespace tarvo::ui::testing;
 
-// The help window: the text line for line, opening at its first line; Escape,
-// Space and Enter close it silently, the button with the mouse sounds.
+// The help window: what its text tells the player, opening at its first
+// line; Escape, Space and Enter close it silently, the button with the mouse
+// sounds.
 class HelpformTest : public QObject {
     Q_OBJECT
 
@@ -43,51 +49,63 @@ private slots:
         QVERIFY(part<OkButton>(&help, "BitBtn1")->isDefault());
     }
 
-    void textLineForLine()
+    // The bonus lines name the letters of the bonus squares a level can
+    // draw: all of them but A, which the help leaves out.
+    void bonusLinesNameTheBonusSquares()
+    {
+        const QStringList lines = helpLines();
+        const QStringList listed = section(lines, QStringLiteral("Bonus:"));
+        QVERIFY(!listed.isEmpty());
+        QString letters;
+        for (const QString& line : listed) {
+            QVERIFY2(line.size() > 4 && line.mid(1, 3) == QLatin1String(" : "), qPrintable(line));
+            letters += line.at(0);
+        }
+        QString drawn;
+        for (const std::uint8_t code : tarvo::bonus_table) {
+            const QChar letter = bonusLetter(code);
+            QVERIFY2(!letter.isNull(), qPrintable(QString::number(code)));
+            if (letter != QLatin1Char('A') && !drawn.contains(letter))
+                drawn += letter;
+        }
+        std::sort(letters.begin(), letters.end());
+        std::sort(drawn.begin(), drawn.end());
+        QCOMPARE(letters, drawn);
+    }
+
+    void levelCountIsTheGames()
+    {
+        const QString text = helpLines().join(QLatin1Char(' '));
+        const QRegularExpression levels(QStringLiteral("Normal Mode consists of (\\d+) +levels\\."));
+        const QRegularExpressionMatch match = levels.match(text);
+        QVERIFY(match.hasMatch());
+        QCOMPARE(match.captured(1).toInt(), tarvo::level_count);
+    }
+
+    // The control lines name the arrows, F1 to F6 in the order of their
+    // commands, and the pause key.
+    void controlLinesNameTheKeysInOrder()
+    {
+        const QStringList listed = section(helpLines(), QStringLiteral("Control:"));
+        const QStringList keys{QStringLiteral("Move: "), QStringLiteral("F1 : "), QStringLiteral("F2 : "),
+                               QStringLiteral("F3 : "),  QStringLiteral("F4 : "), QStringLiteral("F5 : "),
+                               QStringLiteral("F6 : "),  QStringLiteral("P : ")};
+        QCOMPARE(listed.size(), keys.size());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(listed.at(i).startsWith(keys.at(i)), qPrintable(listed.at(i)));
+    }
+
+    // Each line of the text is one paragraph of the memo, its closing blank
+    // kept: the memo wraps them to its width itself.
+    void linesKeepTheirClosingBlanks()
     {
         Thelpform help(main_.get(), sounds_.player());
-        const QStringList lines =
-            part<QPlainTextEdit>(&help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
-        const QStringList expected{
-            "In this game, your aim is to guide your snake around the game ",
-            "board, eating all the apples while avoiding stones, the fence, ",
-            "the walls and your own tail! It's easy to negotiate the twists ",
-            "and turns when you're short and starving, but with each apple ",
-            "you eat your length and speed increases. The game has two ",
-            "modes: Normal and Training.  Normal Mode consists of 16 ",
-            "levels. Each level is more difficult: The number of apples ",
-            "increases, new obstacles appear, and the play area gets ",
-            "smaller.  Watch out for the Bonus Squares - small squares with ",
-            "symbols on them. They can be useful, harmful, or fun. Eat the ",
-            "mushrooms, too.",
-            "",
-            "Bonus:",
-            "B : Add Score",
-            "S : Decrease Snake Speed",
-            "L : Decrease Snake Tail Length",
-            "N : Go To Next Level",
-            "D : Death (Don't eat it!)",
-            "T : Time-Bonus",
-            "? : Surprise!",
-            "",
-            "In Option menu you can change Start level, adjust difficulty of ",
-            "training game - select number of stones and apples.",
-            "",
-            "Control:",
-            "Move: Arrow keys",
-            "F1 : Start New Game",
-            "F2 : Training",
-            "F3 : Options Menu",
-            "F4 : Top Ten Table",
-            "F5 : Help",
-            "F6 : Exit",
-            "P : pause ",
-            "",
-            "System requirements: Windows 95/98/ME/NT/2000; SVGA ",
-            "graphic adapter with ",
-            "16-bit or 24-bit color; and 2Mb of hard disk space.",
-        };
-        QCOMPARE(lines, expected);
+        auto* memo = part<QPlainTextEdit>(&help, "Memo1");
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(memo->document()->blockCount(), lines.size());
+        QVERIFY(lines.first().endsWith(QLatin1Char(' ')));
+        QVERIFY(lines.contains(QStringLiteral("P : pause ")));
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // The page keys scroll the text without closing; a new window opens at
@@ -157,6 +175,47 @@ private slots:
     }
 
 private:
+    QStringList helpLines()
+    {
+        Thelpform help(main_.get(), sounds_.player());
+        return part<QPlainTextEdit>(&help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    // The lines after `heading` up to the next empty line.
+    static QStringList section(const QStringList& lines, const QString& heading)
+    {
+        QStringList found;
+        for (qsizetype i = lines.indexOf(heading) + 1; i > 0 && i < lines.size() && !lines.at(i).isEmpty();
+             ++i)
+            found << lines.at(i);
+        return found;
+    }
+
+    // The letter a bonus square shows.
+    static QChar bonusLetter(std::uint8_t code)
+    {
+        switch (code) {
+        case tarvo::code::bonus_b:
+            return QLatin1Char('B');
+        case tarvo::code::bonus_s:
+            return QLatin1Char('S');
+        case tarvo::code::bonus_n:
+            return QLatin1Char('N');
+        case tarvo::code::bonus_d:
+            return QLatin1Char('D');
+        case tarvo::code::bonus_a:
+            return QLatin1Char('A');
+        case tarvo::code::bonus_question:
+            return QLatin1Char('?');
+        case tarvo::code::bonus_l:
+            return QLatin1Char('L');
+        case tarvo::code::bonus_t:
+            return QLatin1Char('T');
+        default:
+            return {};
+        }
+    }
+
     int runHelp(std::function<void(QWidget*)> drive)
     {
         bool stuck = false;

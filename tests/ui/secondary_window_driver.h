@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace tarvo::ui::testing {
@@ -70,11 +71,22 @@ inline void pressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers =
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
+// Thrown by part() after it has recorded the failure: it ends the test
+// function instead of letting it crash on a null pointer.
+struct MissingControl : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The control of the window with this object name and kind. A missing one
+// fails the test, naming the control and the window.
 template <class T> T* part(QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr) {
-        qWarning("missing control %s", name);
+        const QByteArray message =
+            QByteArrayLiteral("missing control ") + name + " in window " + window->objectName().toLatin1();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        throw MissingControl(message.toStdString());
     }
     return found;
 }
