@@ -1,9 +1,11 @@
 // The yardstick of scripts/startup-benchmark: the smallest Qt Widgets window
 // of the main window's size, reporting its first paint the way tarvo2 does
-// under TARVO2_EXIT_AFTER_FIRST_PAINT.
+// under TARVO2_EXIT_AFTER_FIRST_PAINT. An argument gives the zoom in per cent
+// (default 100).
 
 #include <QApplication>
 #include <QDateTime>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -36,8 +38,10 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int percent = args.size() > 1 ? args.at(1).toInt() : 100;
     Window window;
-    window.setFixedSize(660, 460);
+    window.setFixedSize(660 * percent / 100, 460 * percent / 100);
     window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 // The board view's redraw: one movement tick (three cells) and a whole new
-// board (588 cells), drawn into the off-screen picture from the stored sheet.
+// board (588 cells), drawn into the off-screen picture from the sheet of the
+// zoom (the argument, in per cent); and a zoom step of the whole main window.
 
+#include "game/control.h"
 #include "game/state.h"
 #include "ui/board_view.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -31,10 +34,11 @@ void layBoard(tarvo::Game& g, int variant)
 }
 
 struct Fixture {
-    Fixture() : app(application()), view(nullptr, 1)
+    explicit Fixture(int percent) : app(application()), view(nullptr, 1)
     {
         game = std::make_unique<tarvo::Game>();
         layBoard(*game, 0);
+        view.setZoom(tarvo::ui::Zoom(percent), 1, *game);
         view.attach(QPoint(20, 20));
         view.redraw(*game);
     }
@@ -55,7 +59,7 @@ void stepSnake(tarvo::Game& g, int step)
 
 void BM_RedrawMovementTick(benchmark::State& state)
 {
-    Fixture f;
+    Fixture f(int(state.range(0)));
     int step = 0;
     for (auto _ : state) {
         stepSnake(*f.game, step++);
@@ -63,12 +67,12 @@ void BM_RedrawMovementTick(benchmark::State& state)
     }
     state.counters["cells"] = f.view.lastDrawn();
 }
-BENCHMARK(BM_RedrawMovementTick);
+BENCHMARK(BM_RedrawMovementTick)->Arg(100)->Arg(400);
 
 // The same tick with the visible board painted at once (the whole-picture copy).
 void BM_RedrawMovementTickPainted(benchmark::State& state)
 {
-    Fixture f;
+    Fixture f(int(state.range(0)));
     f.view.show();
     while (f.view.windowHandle() == nullptr || !f.view.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -80,12 +84,12 @@ void BM_RedrawMovementTickPainted(benchmark::State& state)
     }
     state.counters["cells"] = f.view.lastDrawn();
 }
-BENCHMARK(BM_RedrawMovementTickPainted);
+BENCHMARK(BM_RedrawMovementTickPainted)->Arg(100)->Arg(400);
 
 // A new level over the previous one: every drawn cell changes.
 void BM_RedrawNewBoard(benchmark::State& state)
 {
-    Fixture f;
+    Fixture f(int(state.range(0)));
     tarvo::Game& g = *f.game;
     int variant = 0;
     for (auto _ : state) {
@@ -95,6 +99,32 @@ void BM_RedrawNewBoard(benchmark::State& state)
     }
     state.counters["cells"] = f.view.lastDrawn();
 }
-BENCHMARK(BM_RedrawNewBoard);
+BENCHMARK(BM_RedrawNewBoard)->Arg(100)->Arg(400);
+
+// A zoom step of the shown main window during a game: its size, every
+// control, the pictures and the whole board at the new scale, painted.
+// Argument 3 cycles through three zooms, so that each step draws its art
+// anew (the program keeps the art of two); 2 takes turns between two, whose
+// art is drawn once.
+void BM_ZoomStep(benchmark::State& state)
+{
+    application();
+    // No secondary windows: the level introduction would wait for a click.
+    tarvo::ui::TForm1 form(QSize(1920, 1080));
+    form.show();
+    while (form.windowHandle() == nullptr || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    tarvo::trainingClick(form.game());
+    const int zooms[] = {175, 200, 225};
+    const int cycle = int(state.range(0));
+    int next = 0;
+    for (auto _ : state) {
+        form.setWindowZoom(tarvo::ui::Zoom(zooms[next]));
+        form.repaint();
+        next = (next + 1) % cycle;
+    }
+    form.setWindowZoom(tarvo::ui::Zoom());
+}
+BENCHMARK(BM_ZoomStep)->Arg(3)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/look.h"
 #include "ui/ok_button.h"
 #include "ui/placement.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -18,8 +19,9 @@ namespace {
 QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& place)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(place);
-    button->setFont(comicFont(17));
+    ZoomLayout& layout = ZoomLayout::of(parent);
+    layout.place(button, place);
+    layout.setFont(button, comicFont(17));
     button->setAutoDefault(true);
     return button;
 }
@@ -36,19 +38,20 @@ TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QCoreApplication::translate("TAboutBox", "About"));
     applyWindowLook(this);
-    setFixedSize(421, 323);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(421, 323));
 
     // An etched frame: lowered outside, raised inside.
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(10, 10, 400, 270);
+    layout.place(panel, QRect(10, 10, 400, 270));
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setMidLineWidth(0);
 
     ProgramIcon_ = new QLabel(panel);
     ProgramIcon_->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon_->setGeometry(34, 10, 323, 176);
+    layout.place(ProgramIcon_, QRect(34, 10, 323, 176));
 
     addLabel(panel, QCoreApplication::translate("TAboutBox", "Tarvo2 team"), comicFont(20), QColor(128, 0, 0),
              16, 200)
@@ -118,7 +121,7 @@ void TAboutBox::Button1Click()
 {
     playSound_(tarvo::snd_button);
     Thelpform help(this, playSound_);
-    help.move(pos() + QPoint(20, 30));
+    help.move(pos() + ZoomLayout::of(this).zoom()(QPoint(20, 30)));
     help.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/board_view.h"
 
 #include "ui/language.h"
+#include "ui/program_art.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,24 +59,53 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-BoardView::BoardView(QWidget* parent, qreal devicePixelRatio, QPixmap sheet)
-    : QWidget(parent), ratio_(devicePixelRatio >= 2 ? 2.0 : 1.0), sheet_(std::move(sheet))
+BoardView::BoardView(QWidget* parent, qreal devicePixelRatio, QPixmap sheet) : QWidget(parent), ratio_(1)
 {
     setObjectName(QStringLiteral("pole2"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (sheet_.isNull()) {
-        if (ratio_ == 2)
-            sheet_.load(localPath(QStringLiteral(":/sprites/sheet@2x.png")));
-        if (sheet_.isNull()) {
-            ratio_ = 1;
-            sheet_.load(localPath(QStringLiteral(":/sprites/sheet.png")));
+    if (sheet.isNull() && devicePixelRatio >= 2)
+        sheet.load(localPath(QStringLiteral(":/sprites/sheet@2x.png")));
+    if (sheet.isNull())
+        sheet.load(localPath(QStringLiteral(":/sprites/sheet.png")));
+    useSheet(std::move(sheet), devicePixelRatio >= 2 ? 2.0 : 1.0);
+}
+
+void BoardView::useSheet(QPixmap sheet, qreal devicePixelRatio)
+{
+    sheet_ = std::move(sheet);
+    // The sheet's own scale decides: one sheet pixel is one pole1 pixel.
+    ratio_ = sheet_.isNull() ? devicePixelRatio * zoom_.factor() : sheet_.width() / (4.0 * cell);
+    sheet_.setDevicePixelRatio(ratio_);
+}
+
+void BoardView::setZoom(Zoom zoom, qreal devicePixelRatio, const tarvo::Game& g, QPixmap sheet)
+{
+    const int pixels = std::max(1, qRound(cell * zoom.factor() * devicePixelRatio));
+    if (sheet.isNull() && zoom == zoom_ && pixels == cellPixels() && !sheet_.isNull())
+        return;
+    zoom_ = zoom;
+    if (sheet.isNull())
+        sheet = programSpriteSheet(pixels);
+    useSheet(std::move(sheet), devicePixelRatio);
+    if (attached_) {
+        resize(zoom_(QSize(width, height)));
+    } else if (!title_.isNull()) {
+        resize(title_.deviceIndependentSize().toSize());
+    }
+    if (pole1_.isNull())
+        return;
+    makePole1();
+    QPainter painter(&pole1_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int col = 1; col <= 28; ++col) {
+        for (int row = 1; row <= 21; ++row) {
+            if (drawn_[std::size_t((col - 1) * 21 + row - 1)])
+                drawCell(painter, col, row, g.shown.at(col, row));
         }
     }
-    // The sheet's own scale decides: one sheet pixel is one pole1 pixel.
-    if (!sheet_.isNull())
-        ratio_ = sheet_.width() / (4.0 * cell);
-    sheet_.setDevicePixelRatio(ratio_);
+    painter.end();
+    update();
 }
 
 void BoardView::setTitlePicture(const QPixmap& title)
@@ -97,19 +127,37 @@ void BoardView::attach(QPoint topLeft)
     if (attached_)
         return;
     attached_ = true;
-    setGeometry(topLeft.x(), topLeft.y(), width, height);
+    setGeometry(QRect(zoom_(topLeft), zoom_(QSize(width, height))));
     update();
+}
+
+void BoardView::makePole1()
+{
+    // Whole cells of whole pixels: a cell is exactly cellPixels() wide.
+    const int pixels = cellPixels();
+    pole1_ = QPixmap(28 * pixels, 21 * pixels);
+    pole1_.setDevicePixelRatio(ratio_ / zoom_.factor());
+    pole1_.fill(Qt::white);
+}
+
+void BoardView::drawCell(QPainter& painter, int col, int row, std::uint8_t code)
+{
+    // Source rectangles count the sheet's own pixels; targets are whole
+    // device pixels of pole1, so no cell is ever stretched or blended.
+    const int pixels = cellPixels();
+    const int index = code < sprites ? code : 0;
+    const qreal toLogical = 1.0 / pole1_.devicePixelRatio();
+    const QRectF target((col - 1) * pixels * toLogical, (row - 1) * pixels * toLogical, pixels * toLogical,
+                        pixels * toLogical);
+    painter.drawPixmap(target, sheet_, QRectF((index % 4) * pixels, (index / 4) * pixels, pixels, pixels));
 }
 
 void BoardView::redraw(tarvo::Game& g)
 {
     if (!attached_)
         return;
-    if (pole1_.isNull()) {
-        pole1_ = QPixmap(qRound(width * ratio_), qRound(height * ratio_));
-        pole1_.setDevicePixelRatio(ratio_);
-        pole1_.fill(Qt::white);
-    }
+    if (pole1_.isNull())
+        makePole1();
     int drawn = 0;
     QPainter painter;
     for (int col = 1; col <= 28; ++col) {
@@ -121,11 +169,8 @@ void BoardView::redraw(tarvo::Game& g)
                 painter.begin(&pole1_);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
             }
-            // Source rectangles count the sheet's own pixels.
-            const int index = code < sprites ? code : 0;
-            const QRectF source((index % 4) * cell * ratio_, (index / 4) * cell * ratio_, cell * ratio_,
-                                cell * ratio_);
-            painter.drawPixmap(QRectF((col - 1) * cell, (row - 1) * cell, cell, cell), sheet_, source);
+            drawCell(painter, col, row, code);
+            drawn_.set(std::size_t((col - 1) * 21 + row - 1));
             g.shown.at(col, row) = code;
             ++drawn;
         }
@@ -144,8 +189,8 @@ void BoardView::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), palette().window());
     } else if (attached_) {
         const QRect r = event->rect();
-        painter.drawPixmap(r, pole1_,
-                           QRectF(r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_));
+        const qreal k = pole1_.devicePixelRatio();
+        painter.drawPixmap(r, pole1_, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
     } else {
         painter.drawPixmap(0, 0, title_);
     }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/state.h"
+#include "ui/zoom.h"
+
+#include <bitset>
+
+class QPainter;
 
 #include <QPixmap>
 #include <QWidget>
@@ -52,13 +57,22 @@ public:
     // sheet takes the stored one (":/sprites/sheet.png", 4 sprites a row).
     BoardView(QWidget* parent, qreal devicePixelRatio, QPixmap sheet = {});
 
+    // Shows the board at a zoom on a screen of devicePixelRatio: the sheet
+    // drawn for cells of 20 x zoom x ratio screen pixels (or the given one),
+    // pole1 at that size with every cell drawn so far drawn again from
+    // g.shown, and this control's size.
+    void setZoom(Zoom zoom, qreal devicePixelRatio, const tarvo::Game& g, QPixmap sheet = {});
+    Zoom zoom() const { return zoom_; }
+    // Screen pixels of one cell.
+    int cellPixels() const { return qRound(cell * ratio_); }
+
     void setTitlePicture(const QPixmap& title);
     const QPixmap& titlePicture() const { return title_; }
     // What the board control shows: the title picture, or the board.
     QPixmap shownPicture() const;
 
-    // The board takes the title picture's place at `topLeft`, 560 x 420.
-    // Only the first call acts.
+    // The board takes the title picture's place at `topLeft` (100 % pixels),
+    // 560 x 420 times the zoom. Only the first call acts.
     void attach(QPoint topLeft);
     bool attached() const { return attached_; }
 
@@ -76,8 +90,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void useSheet(QPixmap sheet, qreal devicePixelRatio);
+    void makePole1();
+    void drawCell(QPainter& painter, int col, int row, std::uint8_t code);
+
+    // Sheet (and pole1) pixels per 100 % pixel.
     qreal ratio_;
+    Zoom zoom_;
     QPixmap sheet_;
+    // The cells drawn into pole1 so far, column by column.
+    std::bitset<28 * 21> drawn_;
     QPixmap pole1_;
     QPixmap title_;
     bool attached_ = false;

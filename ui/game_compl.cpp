@@ -4,6 +4,7 @@
 #include "ui/look.h"
 #include "ui/ok_button.h"
 #include "ui/placement.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,15 +21,16 @@ Tgame_compl::Tgame_compl(QWidget* main)
     setObjectName(QStringLiteral("game_compl"));
     setWindowTitle(QCoreApplication::translate("Tgame_compl", "Game Complete!"));
     applyWindowLook(this);
-    setFixedSize(478, 112);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(478, 112));
 
     Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->setGeometry(40, 8, 403, 61);
-    Image1_->setPixmap(QPixmap(localPath(QStringLiteral(":/pictures/game_complete.png"))));
+    layout.place(Image1_, QRect(40, 8, 403, 61));
+    layout.setPicture(Image1_, QStringLiteral("game_complete"));
 
     OKButton_->setObjectName(QStringLiteral("OKButton"));
-    OKButton_->setGeometry(193, 78, 104, 27);
-    OKButton_->setFont(comicFont(15));
+    layout.place(OKButton_, QRect(193, 78, 104, 27));
+    layout.setFont(OKButton_, comicFont(15));
     QPalette palette = OKButton_->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     OKButton_->setPalette(palette);

@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -81,24 +82,25 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     const QString apple = QStringLiteral(":/pictures/apple.png");
     setWindowIcon(QIcon(apple));
     applyWindowLook(this);
-    setFixedSize(519, 346);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(519, 346));
 
     addLabel(this, QStringLiteral("TARVO 2"), comicFont(27), QColor(0, 0, 128), 159, 5)
         ->setObjectName(QStringLiteral("Label1"));
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(109, 4, 44, 40);
-    image->setPixmap(QPixmap(apple));
+    layout.place(image, QRect(109, 4, 44, 40));
+    layout.setPicture(image, QStringLiteral("apple"));
 
     Memo1_->setObjectName(QStringLiteral("Memo1"));
-    Memo1_->setGeometry(8, 48, 500, 260);
+    layout.place(Memo1_, QRect(8, 48, 500, 260));
     Memo1_->setReadOnly(true);
     Memo1_->setFocusPolicy(Qt::StrongFocus);
     Memo1_->setTabChangesFocus(true);
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1_->setFont(comicFont(15));
+    layout.setFont(Memo1_, comicFont(15));
     QPalette palette = Memo1_->palette();
     palette.setColor(QPalette::Base, windowBackground());
     palette.setColor(QPalette::Text, Qt::black);
@@ -113,7 +115,7 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     Memo1_->installEventFilter(this);
 
     BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1_->setGeometry(216, 316, 85, 26);
+    layout.place(BitBtn1_, QRect(216, 316, 85, 26));
     BitBtn1_->setDefault(true);
     BitBtn1_->installEventFilter(this);
     connect(BitBtn1_, &QPushButton::clicked, this, [this] {

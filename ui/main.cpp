@@ -3,6 +3,7 @@
 #include "translations/languages.h"
 #include "ui/language.h"
 #include "ui/look.h"
+#include "ui/preferences.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -146,7 +147,9 @@ int main(int argc, char** argv)
         QApplication::setWindowIcon(tarvo::ui::programIcon());
         tarvo::ui::installLanguage(tarvo::i18n::systemLanguage());
 
+        tarvo::ui::Preferences preferences;
         tarvo::ui::TForm1 Form1;
+        Form1.restoreView(preferences);
         Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
         if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))
             exitAfterFirstPaint(Form1, sinceMain);

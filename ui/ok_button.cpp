@@ -1,8 +1,8 @@
 #include "ui/ok_button.h"
 
 #include "ui/language.h"
+#include "ui/zoom_layout.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -10,13 +10,8 @@ namespace tarvo::ui {
 
 OkButton::OkButton(QWidget* parent) : QPushButton(parent)
 {
-    const QString ok_picture = localPath(QStringLiteral(":/pictures/ok_button.png"));
-    // QIcon picks the @2x picture by itself on a high-density screen.
-    setIcon(QIcon(ok_picture));
-    const QPixmap picture(ok_picture);
-    if (!picture.isNull()) {
-        setIconSize(picture.size());
-    }
+    // The picture at the window's zoom, drawn for its screen.
+    ZoomLayout::of(window()).setPicture(this, QStringLiteral("ok_button"));
     setAutoDefault(true);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -35,12 +30,12 @@ QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const 
                  int top)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    label->move(left, top);
-    label->adjustSize();
+    ZoomLayout& layout = ZoomLayout::of(label->window());
+    layout.setFont(label, font);
+    layout.move(label, QPoint(left, top));
     return label;
 }
 

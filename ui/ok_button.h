@@ -24,7 +24,7 @@ protected:
 };
 
 // A label of the secondary windows at (left, top) that takes the size of its
-// text.
+// text; place and font (both at 100 %) follow the window's zoom.
 QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left,
                  int top);
 

@@ -6,6 +6,7 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 #include "ui/save_failure.h"
+#include "ui/zoom_layout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,24 +51,27 @@ template <std::size_t N>
 QListWidget* numberList(QWidget* parent, const std::array<std::int32_t, N>& numbers, int left)
 {
     auto* list = new QListWidget(parent);
-    list->setGeometry(left, 51, 81, 151);
+    ZoomLayout& layout = ZoomLayout::of(parent->window());
+    layout.place(list, QRect(left, 51, 81, 151));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, windowBackground());
     list->setPalette(palette);
-    for (const std::int32_t number : numbers) {
-        auto* item = new QListWidgetItem(QString::number(number).rightJustified(6, QLatin1Char(' ')), list);
-        item->setSizeHint(QSize(0, 21));
-    }
+    for (const std::int32_t number : numbers)
+        new QListWidgetItem(QString::number(number).rightJustified(6, QLatin1Char(' ')), list);
+    layout.onRelayout([list](Zoom zoom) {
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint(QSize(0, zoom(21)));
+    });
     return list;
 }
 
 QCheckBox* checkBox(QWidget* parent, const QString& caption, const QRect& place, bool checked)
 {
     auto* box = new QCheckBox(caption, parent);
-    box->setGeometry(place);
+    ZoomLayout::of(parent->window()).place(box, place);
     box->setChecked(checked);
     return box;
 }
@@ -88,37 +92,40 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     setObjectName(QStringLiteral("options_form"));
     setWindowTitle(QCoreApplication::translate("Toptions_form", "Options"));
     applyWindowLook(this);
-    setFixedSize(441, 293);
-    setFont(comicFont(15));
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(441, 293));
+    const QFont windowFont = comicFont(15);
+    layout.setFont(this, windowFont);
 
     // The radio group: sixteen levels in two columns of eight, spread over
     // the height below the caption the way a radio group lays out its items.
     game_->setObjectName(QStringLiteral("game"));
-    game_->setGeometry(8, 4, 209, 221);
+    const QRect gameBox(8, 4, 209, 221);
+    layout.place(game_, gameBox);
     setTextColour(game_, navy);
     constexpr int per_column = tarvo::game_items / 2;
-    const int caption_height = QFontMetrics(font()).height();
-    const int spread = game_->height() - caption_height - 5;
+    const int caption_height = QFontMetrics(windowFont).height();
+    const int spread = gameBox.height() - caption_height - 5;
     const int item_height = spread / per_column;
-    const int item_width = (game_->width() - 10) / 2;
+    const int item_width = (gameBox.width() - 10) / 2;
     const int top_margin = caption_height + 1 + (spread % per_column) / 2;
     for (int i = 0; i < tarvo::game_items; ++i) {
         auto* level =
             new QRadioButton(QCoreApplication::translate("Toptions_form", "Level %1").arg(i + 1), game_);
         level->setObjectName(QStringLiteral("Level%1").arg(i + 1));
-        level->setGeometry((i / per_column) * item_width + 8, (i % per_column) * item_height + top_margin,
-                           item_width, item_height);
+        layout.place(level, QRect((i / per_column) * item_width + 8,
+                                  (i % per_column) * item_height + top_margin, item_width, item_height));
         gameGroup_->addButton(level, i);
         levels_[static_cast<std::size_t>(i)] = level;
     }
     gameGroup_->setExclusive(true);
 
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1_->setGeometry(224, 4, 209, 236);
+    layout.place(GroupBox1_, QRect(224, 4, 209, 236));
     setTextColour(GroupBox1_, maroon);
-    addLabel(GroupBox1_, QCoreApplication::translate("Toptions_form", "Stones:"), font(), maroon, 16, 26)
+    addLabel(GroupBox1_, QCoreApplication::translate("Toptions_form", "Stones:"), windowFont, maroon, 16, 26)
         ->setObjectName(QStringLiteral("Stones"));
-    addLabel(GroupBox1_, QCoreApplication::translate("Toptions_form", "Apples:"), font(), maroon, 104, 26)
+    addLabel(GroupBox1_, QCoreApplication::translate("Toptions_form", "Apples:"), windowFont, maroon, 104, 26)
         ->setObjectName(QStringLiteral("Label1"));
     ListBox1_ = numberList(GroupBox1_, tarvo::stones_table, 16);
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));
@@ -140,7 +147,7 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
 
     Button1_ = new OkButton(this);
     Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(172, 256, 105, 28);
+    layout.place(Button1_, QRect(172, 256, 105, 28));
 
     // The program's own controls, in the room left below Slow Game and
     // beside the button.

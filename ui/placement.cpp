@@ -1,5 +1,7 @@
 #include "ui/placement.h"
 
+#include "ui/zoom_layout.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -37,6 +39,12 @@ void centreOnScreen(const QWidget* main, QWidget* window)
     const QRect area = screen->geometry();
     window->move(area.left() + (area.width() - outer.width()) / 2,
                  area.top() + (area.height() - outer.height()) / 2);
+}
+
+QPoint besideMain(QWidget* main, QPoint offset)
+{
+    const ZoomLayout& layout = ZoomLayout::of(main);
+    return main->pos() + layout.origin() + layout.zoom()(offset);
 }
 
 } // namespace tarvo::ui

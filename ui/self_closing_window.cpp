@@ -2,6 +2,7 @@
 
 #include "ui/ok_button.h"
 #include "ui/placement.h"
+#include "ui/zoom_layout.h"
 
 #include <QHideEvent>
 #include <QTimer>
@@ -14,7 +15,7 @@ SelfClosingWindow::SelfClosingWindow(QWidget* main, PlaySound playSound, int clo
       playSound_(std::move(playSound)), Button1_(new OkButton(this)), Timer1_(new QTimer(this))
 {
     Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(buttonGeometry);
+    ZoomLayout::of(this).place(Button1_, buttonGeometry);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(closeIntervalMs);
 

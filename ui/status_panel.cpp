@@ -3,6 +3,7 @@
 #include "ui/board_view.h"
 #include "ui/look.h"
 #include "ui/panel_text.h"
+#include "ui/zoom_layout.h"
 
 #include <QLabel>
 
@@ -34,7 +35,6 @@ QLabel* makeLabel(QWidget* main, const Place& place, bool narrow, int pixelHeigh
     auto* label = new QLabel(main);
     label->setObjectName(QLatin1String(place.name));
     label->setFocusPolicy(Qt::NoFocus);
-    label->setFont(comicFont(pixelHeight));
     label->setContentsMargins(0, 0, 0, 0);
     label->setMargin(0);
     label->setIndent(0);
@@ -47,8 +47,9 @@ QLabel* makeLabel(QWidget* main, const Place& place, bool narrow, int pixelHeigh
     label->setPalette(palette);
     label->setAutoFillBackground(true);
     label->setText(text);
-    label->adjustSize();
-    label->move(narrow ? place.left - 20 : place.left, place.top);
+    ZoomLayout& layout = ZoomLayout::of(main);
+    layout.setFont(label, comicFont(pixelHeight));
+    layout.move(label, QPoint(narrow ? place.left - 20 : place.left, place.top));
     return label;
 }
 
@@ -59,12 +60,14 @@ QColor labelColour(const QLabel* label)
     return label->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-StatusPanel::StatusPanel(QWidget* main, bool narrow, qreal devicePixelRatio) : main_(main), narrow_(narrow)
+StatusPanel::StatusPanel(QWidget* main, bool narrow, qreal /*devicePixelRatio*/)
+    : main_(main), narrow_(narrow)
 {
+    ZoomLayout& layout = ZoomLayout::of(main);
     for (const PicturePlace& p : panel_pictures) {
         auto* picture = new Picture(main, QLatin1String(p.place.name));
-        picture->setPicture(storedPicture(QLatin1String(p.picture), devicePixelRatio));
-        picture->move(narrow ? p.place.left - 20 : p.place.left, p.place.top);
+        layout.setPicture(picture, QLatin1String(p.picture));
+        layout.move(picture, QPoint(narrow ? p.place.left - 20 : p.place.left, p.place.top));
     }
     const QString zeros = QStringLiteral("000");
     scoreApples_ = makeLabel(main, {"score_apples", 600, 71}, narrow, 27, zeros, colour::black);
@@ -114,8 +117,8 @@ void StatusPanel::showLevel(int level)
     write(levelLabel_, QString());
     main_->repaint();
     paint(levelLabel_, levelColour(level));
-    levelLabel_->move(levelLeft(level, narrow_), levelLabel_->y());
     write(levelLabel_, levelText(level));
+    ZoomLayout::of(main_).move(levelLabel_, QPoint(levelLeft(level, narrow_), 300));
 }
 
 void StatusPanel::showGoal(int goal)

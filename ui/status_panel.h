@@ -14,7 +14,9 @@ class Picture;
 // children of the main window, placed in the main window's client pixels.
 class StatusPanel {
 public:
-    // narrow: the layout of a screen exactly 640 pixels wide.
+    // narrow: the layout of a screen exactly 640 pixels wide. The controls
+    // follow the main window's zoom (ZoomLayout), and the pictures are drawn
+    // for the main window's screen, whatever ratio is given.
     StatusPanel(QWidget* main, bool narrow, qreal devicePixelRatio);
 
     void showLives(int lives);

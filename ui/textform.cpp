@@ -3,6 +3,7 @@
 #include "game/events.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -51,7 +52,8 @@ Ttextform::Ttextform(QWidget* main, PlaySound play_sound)
     setObjectName(QStringLiteral("textform"));
     setWindowTitle(QStringLiteral("Tarvo2"));
     applyWindowLook(this);
-    setFixedSize(392, 95);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(392, 95));
 
     text_->setObjectName(QStringLiteral("text"));
 }
@@ -63,9 +65,9 @@ void Ttextform::show_message(int cause)
         text_->setText(QCoreApplication::translate("Ttextform", message->text));
         pixels = message->pixels;
     }
-    text_->setFont(comicFont(pixels));
-    text_->adjustSize();
-    text_->move((width() - text_->width()) / 2, 8);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.setFont(text_, comicFont(pixels));
+    layout.centreAcross(text_, 8);
 
     showUntilClosed();
 }

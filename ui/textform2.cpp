@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -46,7 +47,8 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
     setObjectName(QStringLiteral("textform2"));
     setWindowTitle(QStringLiteral("Tarvo2"));
     applyWindowLook(this);
-    setFixedSize(307, 118);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(307, 118));
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     // A word wider than the room before the number moves left, so the
@@ -62,8 +64,7 @@ void Ttextform2::show_level_intro(int level, const QString& goal_text)
     level_->setText(QString::number(level));
     level_->adjustSize();
     msg_->setText(translatedGoal(goal_text));
-    msg_->adjustSize();
-    msg_->move((width() - msg_->width()) / 2, 52);
+    ZoomLayout::of(this).centreAcross(msg_, 52);
 
     if (stopGameTimers_) {
         stopGameTimers_();

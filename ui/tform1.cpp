@@ -10,17 +10,22 @@
 #include "ui/key_map.h"
 #include "ui/look.h"
 #include "ui/options_form.h"
+#include "ui/preferences.h"
+#include "ui/program_art.h"
 #include "ui/status_panel.h"
 #include "ui/textform.h"
 #include "ui/textform2.h"
 #include "ui/tick_log.h"
 #include "ui/top_ten.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <ctime>
@@ -48,6 +53,22 @@ qreal screenRatio()
     QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
 };
+
+const QString zoomKey = QStringLiteral("view/zoom");
+const QString fullScreenKey = QStringLiteral("view/full_screen");
+
+// A window frame as desktops commonly draw it, for choosing the first zoom
+// before the window has one.
+constexpr QSize usual_frame(8, 34);
+
+// Keeps a window of `size` at `topLeft` inside the area where it fits, and
+// at the area's top left where it does not.
+QPoint keptInside(QPoint topLeft, QSize size, const QRect& area)
+{
+    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
 
 } // namespace
 
@@ -86,25 +107,20 @@ TForm1::TForm1(QSize screenSize)
 
     game_.rng.seed(static_cast<std::uint64_t>(std::time(nullptr)));
 
-    const QSize screen = screenSize.isValid() ? screenSize : primaryScreenSize();
-    narrow_ = screen.width() == 640;
+    screenSize_ = screenSize.isValid() ? screenSize : primaryScreenSize();
+    narrow_ = screenSize_.width() == 640;
     if (narrow_)
         move(0, 0);
     else
-        move((screen.width() - 640) / 2, (screen.height() - 480) / 2);
-    setFixedSize(narrow_ ? 640 : 660, 460);
+        move((screenSize_.width() - 640) / 2, (screenSize_.height() - 480) / 2);
+    setFixedSize(client());
 
-    newGame_ = addMenuPicture("new_game", "new_game", {20, 2});
-    training_ = addMenuPicture("training", "training", {112, 2});
-    options_ = addMenuPicture("options", "options", {208, 2});
-    image1_ = addMenuPicture("Image1", "top_ten", {280, 2});
-    help_ = addMenuPicture("help", "help", {360, 2});
-    exit_ = addMenuPicture("exit", "exit", {408, 2});
-    newGameTwin_ = storedPicture(QStringLiteral("new_game_pressed"), ratio_);
-    trainingTwin_ = storedPicture(QStringLiteral("training_pressed"), ratio_);
-    optionsTwin_ = storedPicture(QStringLiteral("options_pressed"), ratio_);
-    image11_ = storedPicture(QStringLiteral("top_ten_pressed"), ratio_);
-    helpTwin_ = storedPicture(QStringLiteral("help_pressed"), ratio_);
+    newGame_ = addMenuPicture("new_game", {20, 2});
+    training_ = addMenuPicture("training", {112, 2});
+    options_ = addMenuPicture("options", {208, 2});
+    image1_ = addMenuPicture("Image1", {280, 2});
+    help_ = addMenuPicture("help", {360, 2});
+    exit_ = addMenuPicture("exit", {408, 2});
     const std::pair<Picture*, void (*)(tarvo::Game&)> clicks[] = {
         {newGame_, tarvo::new_gameClick}, {training_, tarvo::trainingClick}, {options_, tarvo::optionsClick},
         {image1_, tarvo::Image1Click},    {help_, tarvo::helpClick},         {exit_, tarvo::exitClick},
@@ -119,30 +135,228 @@ TForm1::TForm1(QSize screenSize)
     }
 
     board_ = new BoardView(this, ratio_);
-    board_->setTitlePicture(storedPicture(QStringLiteral("title"), ratio_));
-    board_->move(narrow_ ? QPoint(90, 125) : QPoint(100, 130));
+    ZoomLayout::of(this).move(board_, narrow_ ? QPoint(90, 125) : QPoint(100, 130));
 
     panel_ = std::make_unique<StatusPanel>(this, narrow_, ratio_);
+    connect(&ZoomLayout::of(this), &ZoomLayout::relaidOut, this, &TForm1::relayout);
+    // The program's zoom is this window's; it starts at 100 %.
+    showAt(windowZoom_);
 
     panel_->showGoal(255);
     tarvo::set_time_limit(game_, 0);
     tarvo::set_paused(game_, 1);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1()
 {
+    qApp->removeEventFilter(this);
     game_.hooks = &tarvo::Game::no_hooks();
 }
 
-Picture* TForm1::addMenuPicture(const char* control, const char* picture, QPoint at)
+Picture* TForm1::addMenuPicture(const char* control, QPoint at)
 {
     auto* button = new Picture(this, QLatin1String(control));
-    button->setPicture(storedPicture(QLatin1String(picture), ratio_));
-    button->move(at);
+    ZoomLayout::of(this).move(button, at);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+QSize TForm1::client() const
+{
+    return {narrow_ ? 640 : 660, 460};
+}
+
+void TForm1::refreshMenuPictures()
+{
+    const Zoom zoom = ZoomLayout::of(this).zoom();
+    const qreal ratio = ZoomLayout::of(this).devicePixelRatio();
+    const auto picture = [&](const char* name) { return programPicture(QLatin1String(name), zoom, ratio); };
+    // New game and training exchange pictures with their twins.
+    const auto exchanged = [&](Picture* button, QPixmap& twin, const char* plain, const char* pressed,
+                               bool down) {
+        button->setPicture(picture(down ? pressed : plain));
+        twin = picture(down ? plain : pressed);
+    };
+    exchanged(newGame_, newGameTwin_, "new_game", "new_game_pressed", pressedMode_ == 1);
+    exchanged(training_, trainingTwin_, "training", "training_pressed", pressedMode_ == 2);
+    // The others are held pressed while their window is open, the plain
+    // picture waiting in the buffer.
+    const auto held = [&](Picture* button, QPixmap& twin, const char* plain, const char* pressed) {
+        twin = picture(pressed);
+        button->setPicture(held_ == button ? twin : picture(plain));
+        if (held_ == button)
+            bufer_ = picture(plain);
+    };
+    held(options_, optionsTwin_, "options", "options_pressed");
+    held(image1_, image11_, "top_ten", "top_ten_pressed");
+    held(help_, helpTwin_, "help", "help_pressed");
+    exit_->setPicture(picture("exit"));
+}
+
+Zoom TForm1::zoom() const
+{
+    return ZoomLayout::of(const_cast<TForm1*>(this)).zoom();
+}
+
+void TForm1::relayout(Zoom zoom)
+{
+    ++relayouts_;
+    ZoomLayout& layout = ZoomLayout::of(this);
+    const qreal ratio = layout.devicePixelRatio();
+    refreshMenuPictures();
+    board_->setZoom(zoom, ratio, game_);
+    board_->setTitlePicture(programPicture(QStringLiteral("title"), zoom, ratio));
+    // The About box shows the title picture once it has been given one.
+    if (aboutBox_ != nullptr) {
+        const auto* icon = aboutBox_->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+        if (icon != nullptr && !icon->pixmap().isNull())
+            aboutBox_->setProgramIcon(board_->titlePicture());
+    }
+}
+
+void TForm1::showAt(Zoom zoom)
+{
+    ZoomLayout& layout = ZoomLayout::of(this);
+    if (fullScreen_) {
+        const QSize shown = zoom(client());
+        layout.setOrigin(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
+    } else {
+        layout.setOrigin(QPoint());
+        const QRect before = geometry();
+        setFixedSize(zoom(client()));
+        if (zoom != layout.zoom() && isVisible()) {
+            // The window grows or shrinks about its middle and stays on its screen.
+            const QPoint middle = before.center();
+            const QPoint topLeft(middle.x() - width() / 2, middle.y() - height() / 2);
+            const QScreen* shownOn = screen();
+            const QRect area =
+                shownOn != nullptr ? shownOn->availableGeometry() : QRect(QPoint(), screenSize_);
+            const QSize frame = frameGeometry().size() - size();
+            const QPoint inside = keptInside(topLeft - (geometry().topLeft() - frameGeometry().topLeft()),
+                                             size() + frame, area);
+            move(inside);
+        }
+    }
+    if (zoom == ZoomLevel::current() && zoom == layout.zoom())
+        layout.apply(zoom); // a new origin at the same zoom
+    else
+        ZoomLevel::instance().set(zoom);
+}
+
+void TForm1::setWindowZoom(Zoom zoom)
+{
+    windowZoom_ = Zoom::windowed(zoom.percent());
+    if (preferences_ != nullptr)
+        preferences_->setValue(zoomKey, windowZoom_.percent());
+    if (fullScreen_)
+        setFullScreenView(false);
+    else
+        showAt(windowZoom_);
+}
+
+void TForm1::setFullScreenView(bool on)
+{
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    if (preferences_ != nullptr)
+        preferences_->setValue(fullScreenKey, on);
+    if (on) {
+        windowedPos_ = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager nothing else gives the window the screen.
+        if (const QScreen* shownOn = screen())
+            setGeometry(shownOn->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        showAt(Zoom::fullScreen(size(), client()));
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        showAt(windowZoom_);
+        move(windowedPos_);
+    }
+}
+
+void TForm1::restoreView(Preferences& preferences)
+{
+    preferences_ = &preferences;
+    const int stored = preferences.intValue(zoomKey, 0, Zoom::least, Zoom::most);
+    if (stored != 0) {
+        windowZoom_ = Zoom::windowed(stored);
+    } else {
+        const QScreen* shownOn = screen();
+        const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : screenSize_;
+        windowZoom_ = Zoom::firstStart(available, client(), usual_frame);
+    }
+    if (windowZoom_.percent() != Zoom::least) {
+        const QSize size = windowZoom_(QSize(640, 480));
+        move(std::max(0, (screenSize_.width() - size.width()) / 2),
+             std::max(0, (screenSize_.height() - size.height()) / 2));
+    }
+    showAt(windowZoom_);
+    if (preferences.boolValue(fullScreenKey, false)) {
+        fullScreen_ = true;
+        windowedPos_ = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (const QScreen* shownOn = screen())
+            setGeometry(shownOn->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        showAt(Zoom::fullScreen(size(), client()));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // In full screen the window manager gives the size; the zoom follows it.
+    if (fullScreen_)
+        showAt(Zoom::fullScreen(size(), client()));
+}
+
+bool TForm1::viewKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event.key() == Qt::Key_F11 && held == Qt::NoModifier) {
+        setFullScreenView(!fullScreen_);
+        return true;
+    }
+    if (held != Qt::ControlModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        setWindowZoom(fullScreen_ ? windowZoom_ : windowZoom_.larger());
+        return true;
+    case Qt::Key_Minus:
+        setWindowZoom(fullScreen_ ? windowZoom_ : windowZoom_.smaller());
+        return true;
+    case Qt::Key_0:
+        setWindowZoom(Zoom(Zoom::least));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* target = qobject_cast<QWidget*>(watched);
+        while (target != nullptr && target != this)
+            target = target->parentWidget();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (target == this && viewKey(*key)) {
+            heldModifier_ = 0;
+            modifiersUsedByView_ = key->modifiers().testFlag(Qt::ControlModifier);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::createSecondaryWindows(const GameFiles& files, Creation when)
@@ -189,9 +403,17 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     ensureSecondaryWindows();
     const bool alt = altHeld(*event);
     const int code = gameKeyCodeWithExtras(*event);
-    if (tickLog_ != nullptr)
-        logKey(code);
-    tarvo::FormKeyDown(game_, code, alt);
+    // A plain Ctrl or Shift waits: it may be the start of a zoom key.
+    const bool modifier =
+        (event->key() == Qt::Key_Control || event->key() == Qt::Key_Shift) && code == gameKeyCode(*event);
+    if (modifier) {
+        if (!modifiersUsedByView_)
+            heldModifier_ = code;
+        return;
+    }
+    if (heldModifier_ != 0)
+        deliverKey(std::exchange(heldModifier_, 0), alt);
+    deliverKey(code, alt);
     // Window managers close the window on Alt+F4 themselves; without one,
     // the window does it.
     if (alt && event->key() == Qt::Key_F4)
@@ -206,6 +428,31 @@ int TForm1::gameKeyCodeWithExtras(const QKeyEvent& event) const
             return code;
     }
     return gameKeyCode(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control || event->key() == Qt::Key_Shift) {
+        if (heldModifier_ != 0)
+            deliverKey(std::exchange(heldModifier_, 0), altHeld(*event));
+        modifiersUsedByView_ = false;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::focusOutEvent(QFocusEvent* event)
+{
+    // Modifiers released elsewhere leave nothing waiting here.
+    heldModifier_ = 0;
+    modifiersUsedByView_ = false;
+    QWidget::focusOutEvent(event);
+}
+
+void TForm1::deliverKey(int code, bool alt)
+{
+    if (tickLog_ != nullptr)
+        logKey(code);
+    tarvo::FormKeyDown(game_, code, alt);
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
@@ -233,7 +480,9 @@ template <typename Show> void TForm1::whilePressed(Picture* button, const QPixma
 {
     bufer_ = button->picture();
     button->setPicture(twin);
+    held_ = button;
     show();
+    held_ = nullptr;
     button->setPicture(bufer_);
 }
 
@@ -249,7 +498,9 @@ void TForm1::attach_board_picture()
         return;
     if (aboutBox_ != nullptr)
         aboutBox_->setProgramIcon(board_->titlePicture());
-    board_->attach(narrow_ ? QPoint(5, 20) : QPoint(20, 20));
+    const QPoint topLeft = narrow_ ? QPoint(5, 20) : QPoint(20, 20);
+    board_->attach(topLeft);
+    ZoomLayout::of(this).move(board_, topLeft);
 }
 
 void TForm1::show_lives(int lives)

@@ -4,6 +4,7 @@
 #include "game/state.h"
 #include "ui/game_timer.h"
 #include "ui/sound.h"
+#include "ui/zoom.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -16,6 +17,7 @@ namespace tarvo::ui {
 
 class BoardView;
 class Picture;
+class Preferences;
 class StatusPanel;
 class TAboutBox;
 class Toptions_form;
@@ -67,6 +69,22 @@ public:
     // Tests run the game faster: every timer interval is divided by divisor.
     void setSpeedUpForTest(int divisor);
 
+    // The zoom the window shows now (in full screen, the full-screen one).
+    Zoom zoom() const;
+    // The zoom of the window when not in full screen.
+    Zoom windowZoom() const { return windowZoom_; }
+    // Shows the window at another zoom (100..400 in 25 % steps), keeping its
+    // middle where it was; from full screen it returns to the window.
+    void setWindowZoom(Zoom zoom);
+    // Full screen: the largest factor that fits, centred on a plain
+    // surround; off returns to the window at its zoom.
+    void setFullScreenView(bool on);
+    bool fullScreenView() const { return fullScreen_; }
+    // Takes the zoom and full screen from the preferences (a first start
+    // picks the zoom from the screen) and keeps every later change there.
+    // Before the window is first shown.
+    void restoreView(Preferences& preferences);
+
 public slots:
     // Another program took the focus: a running game pauses as P does.
     void applicationStateChanged(Qt::ApplicationState state);
@@ -79,7 +97,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The zoom and full-screen keys, in whichever window of the program has
+    // the focus: they never reach the game.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Hooks of the game.
@@ -112,7 +136,18 @@ private:
     int gameKeyCodeWithExtras(const QKeyEvent& event) const;
     // The tick-timing benchmark's record of a direction key.
     void logKey(int code);
-    Picture* addMenuPicture(const char* control, const char* picture, QPoint at);
+    Picture* addMenuPicture(const char* control, QPoint at);
+    // The client size at 100 %.
+    QSize client() const;
+    // Lays the window out at a zoom: its size (in a window), its controls,
+    // its pictures and the board.
+    void showAt(Zoom zoom);
+    void relayout(Zoom zoom);
+    // Each menu picture and hidden twin at the current scale, pressed or not
+    // as the game has them.
+    void refreshMenuPictures();
+    bool viewKey(const QKeyEvent& event);
+    void deliverKey(int code, bool alt);
     // The two pressed looks: an exchange with the twin's picture, and a
     // pressed picture held while a window is open.
     void exchange(Picture* button, QPixmap& twin);
@@ -145,6 +180,21 @@ private:
     int pressedMode_ = tarvo::menu_none;
     bool painted_ = false;
     std::unique_ptr<TickLog> tickLog_; // only for the tick-timing benchmark
+    // The menu picture held pressed while its window is open.
+    Picture* held_ = nullptr;
+    // Zoom changes so far: a held picture restored after one is redrawn.
+    int relayouts_ = 0;
+
+    QSize screenSize_;
+    Zoom windowZoom_;
+    bool fullScreen_ = false;
+    QPoint windowedPos_;
+    Preferences* preferences_ = nullptr;
+    // Ctrl or Shift pressed and not yet given to the game: it goes with the
+    // next key, or at its release, unless it turns out to belong to a zoom
+    // key (Ctrl+Plus takes Shift on many keyboards).
+    int heldModifier_ = 0;
+    bool modifiersUsedByView_ = false;
 
     // The secondary windows, children of this one.
 

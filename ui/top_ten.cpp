@@ -4,7 +4,9 @@
 #include "ui/language.h"
 #include "ui/look.h"
 #include "ui/ok_button.h"
+#include "ui/placement.h"
 #include "ui/save_failure.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -96,24 +98,26 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
     applyWindowLook(this);
-    setFixedSize(windowWidth, windowHeight);
-    setFont(comicFont(17));
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(windowWidth, windowHeight));
+    const QFont rowFont = comicFont(17);
+    layout.setFont(this, rowFont);
 
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setGeometry(66, 3, 148, 30);
-    banner->setPixmap(QPixmap(localPath(QStringLiteral(":/pictures/top_scores.png"))));
+    layout.place(banner, QRect(66, 3, 148, 30));
+    layout.setPicture(banner, QStringLiteral("top_scores"));
 
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        names_[i] = addLabel(this, QString(), font(), Qt::black, rowLeft(k), rowTop(k));
+        names_[i] = addLabel(this, QString(), rowFont, Qt::black, rowLeft(k), rowTop(k));
         names_[i]->setObjectName(QStringLiteral("Label%1").arg(k));
-        scores_[i] = addLabel(this, QString(), font(), scoreColour(k), scoreLeft, rowTop(k));
+        scores_[i] = addLabel(this, QString(), rowFont, scoreColour(k), scoreLeft, rowTop(k));
         scores_[i]->setObjectName(QStringLiteral("score%1").arg(k));
     }
 
     Edit1_->setObjectName(QStringLiteral("Edit1"));
-    Edit1_->setGeometry(51, 26, 121, 31);
+    layout.place(Edit1_, QRect(51, 26, 121, 31));
     Edit1_->setMaxLength(8);
     Edit1_->setValidator(new NameValidator(Edit1_));
     Edit1_->setStyleSheet(QStringLiteral(
@@ -122,13 +126,13 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     Edit1_->installEventFilter(this);
 
     Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(88, 352, 105, 27);
+    layout.place(Button1_, QRect(88, 352, 105, 27));
     setTabOrder(Edit1_, Button1_);
     connect(Button1_, &QPushButton::clicked, this, &Ttop_ten::Button1Click);
     connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
 
     saveNote_->setObjectName(QStringLiteral("saveNote"));
-    saveNote_->setFont(comicFont(13));
+    layout.setFont(saveNote_, comicFont(13));
     saveNote_->setWordWrap(true);
     QPalette notePalette = saveNote_->palette();
     notePalette.setColor(QPalette::WindowText, QColor(128, 0, 0));
@@ -144,7 +148,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
 void Ttop_ten::showModal()
 {
     if (main_ != nullptr) {
-        move(main_->pos() + QPoint(250, 60));
+        move(besideMain(main_, QPoint(250, 60)));
     }
     exec();
 }
@@ -153,7 +157,8 @@ void Ttop_ten::fill_table()
 {
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        names_[i]->setText(rowText(k, table_.entry_name(k), names_[i]->fontMetrics()));
+        // Cut as at 100 %, so a name shows the same letters at every zoom.
+        names_[i]->setText(rowText(k, table_.entry_name(k), QFontMetrics(comicFont(17))));
         names_[i]->adjustSize();
         scores_[i]->setText(QString::fromStdString(table_.entry_score_text(k)));
         scores_[i]->adjustSize();
@@ -174,7 +179,7 @@ void Ttop_ten::FormActivate()
     setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Enter your name"));
     new_rank_ = rank;
     entering_ = true;
-    Edit1_->move(Edit1_->x(), 32 * new_rank_ - 8);
+    ZoomLayout::of(this).place(Edit1_, QRect(51, 32 * new_rank_ - 8, 121, 31));
     Edit1_->clear();
     Edit1_->show();
     Edit1_->raise();
@@ -209,9 +214,12 @@ void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
     constexpr int margin = 8;
     const int width = windowWidth - 2 * margin;
     saveNote_->setText(scoreNotSavedText(failure, table_.path()));
-    const int height = saveNote_->heightForWidth(width);
-    saveNote_->setGeometry(margin, windowHeight, width, height);
-    setFixedSize(windowWidth, windowHeight + height + margin);
+    // The words' height at the zoom, in 100 % pixels, rounded up.
+    ZoomLayout& layout = ZoomLayout::of(this);
+    const Zoom zoom = layout.zoom();
+    const int height = (saveNote_->heightForWidth(zoom(width)) * 100 + zoom.percent() - 1) / zoom.percent();
+    layout.place(saveNote_, QRect(margin, windowHeight, width, height));
+    layout.fixSize(QSize(windowWidth, windowHeight + height + margin));
     saveNote_->show();
 }
 
@@ -219,7 +227,7 @@ void Ttop_ten::hideSaveFailure()
 {
     if (!saveNote_->isHidden()) {
         saveNote_->hide();
-        setFixedSize(windowWidth, windowHeight);
+        ZoomLayout::of(this).fixSize(QSize(windowWidth, windowHeight));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -26,9 +27,15 @@ double Rng::unit()
     return static_cast<double>(next() >> 11) / static_cast<double>(1ULL << 53);
 }
 
-QImage render(QSize logical, int scale, bool opaque, const QColor& background, const DrawFn& draw)
+QSize scaledSize(QSize logical, qreal scale)
 {
-    QImage image(logical * scale, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return {qRound(logical.width() * scale), qRound(logical.height() * scale)};
+}
+
+QImage render(QSize logical, qreal scale, bool opaque, const QColor& background, const DrawFn& draw)
+{
+    QImage image(scaledSize(logical, scale),
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(opaque ? background : QColor(Qt::transparent));
     {
         QPainter painter(&image);
@@ -81,7 +88,10 @@ bool loadArtFont()
 {
     if (!fontFamily().isEmpty())
         return true;
-    const int id = QFontDatabase::addApplicationFont(artFontFile());
+    const QString stored = QStringLiteral(":/fonts/ComicNeue-Bold.otf");
+    int id = QFile::exists(stored) ? QFontDatabase::addApplicationFont(stored) : -1;
+    if (id < 0)
+        id = QFontDatabase::addApplicationFont(artFontFile());
     if (id < 0)
         return false;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);

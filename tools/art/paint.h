@@ -33,16 +33,19 @@ private:
 
 using DrawFn = std::function<void(QPainter&)>;
 
-// Renders `draw` into an image of `logical` size times `scale`. The painter is
-// scaled so that `draw` always works in logical units; an opaque image is first
-// filled with `background`, any other starts fully transparent.
-QImage render(QSize logical, int scale, bool opaque, const QColor& background, const DrawFn& draw);
+// Renders `draw` into an image of `logical` size times `scale` (rounded to
+// whole pixels; any real scale, not only 1 and 2). The painter is scaled so
+// that `draw` always works in logical units; an opaque image is first filled
+// with `background`, any other starts fully transparent.
+QImage render(QSize logical, qreal scale, bool opaque, const QColor& background, const DrawFn& draw);
+QSize scaledSize(QSize logical, qreal scale);
 
 // Encodes an image as PNG bytes.
 QByteArray pngBytes(const QImage& image);
 
-// Loads the font every letter of the art is drawn with. Returns false when the
-// font file cannot be loaded. Needs a QGuiApplication.
+// Loads the font every letter of the art is drawn with: the copy stored in
+// the program's resources when there is one, else the font file. Returns
+// false when neither can be loaded. Needs a QGuiApplication.
 bool loadArtFont();
 QString artFontFile();
 

@@ -454,9 +454,18 @@ const std::vector<Picture>& pictures()
     return list;
 }
 
-QImage renderPicture(const Picture& picture, int scale)
+QImage renderPicture(const Picture& picture, qreal scale)
 {
     return render(picture.size, scale, picture.opaque, windowColour, picture.draw);
+}
+
+const Picture* findPicture(const QString& name)
+{
+    for (const Picture& picture : pictures()) {
+        if (picture.name == name)
+            return &picture;
+    }
+    return nullptr;
 }
 
 QImage windowIcon(int pixels)

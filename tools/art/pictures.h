@@ -25,6 +25,8 @@ const std::vector<Picture>& pictures();
 // The window icon drawn at `pixels` x `pixels`, transparent around the apple.
 QImage windowIcon(int pixels);
 
-QImage renderPicture(const Picture& picture, int scale);
+QImage renderPicture(const Picture& picture, qreal scale);
+// The picture of that name; null when there is none.
+const Picture* findPicture(const QString& name);
 
 } // namespace tarvo::art

@@ -197,7 +197,7 @@ void drawSprite(QPainter& p, int index)
     p.restore();
 }
 
-QImage spriteSheet(int scale)
+QImage spriteSheet(qreal scale)
 {
     const QSize logical(sheetColumns * spriteUnits, sheetPlaces / sheetColumns * spriteUnits);
     return render(logical, scale, true, windowColour, [](QPainter& p) {
@@ -210,7 +210,7 @@ QImage spriteSheet(int scale)
     });
 }
 
-QImage spriteImage(int index, int scale)
+QImage spriteImage(int index, qreal scale)
 {
     return render(QSize(spriteUnits, spriteUnits), scale, true, windowColour,
                   [index](QPainter& p) { drawSprite(p, index); });

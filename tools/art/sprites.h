@@ -23,11 +23,12 @@ void drawSprite(QPainter& p, int index);
 // pictures that show the snake on another background.
 void drawSnakePiece(QPainter& p, int code);
 
-// The whole sheet at `scale` pixels per unit (80 x 460 at scale 1).
-QImage spriteSheet(int scale);
+// The whole sheet at `scale` pixels per unit (80 x 460 at scale 1). Sprites
+// stay in whole-pixel places when 20 x scale is a whole number.
+QImage spriteSheet(qreal scale);
 
 // One sprite alone at `scale` pixels per unit.
-QImage spriteImage(int index, int scale);
+QImage spriteImage(int index, qreal scale);
 
 // Apple styles shared by the sprites, the status-panel apple and the icon.
 struct AppleStyle {

@@ -1,0 +1,490 @@
+#include "art/sprites.h"
+#include "game/control.h"
+#include "ui/board_view.h"
+#include "ui/preferences.h"
+#include "ui/program_art.h"
+#include "ui/status_panel.h"
+#include "ui/textform.h"
+#include "ui/textform2.h"
+#include "ui/tform1.h"
+#include "ui/zoom.h"
+#include "ui/zoom_layout.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using tarvo::ui::Picture;
+using tarvo::ui::Preferences;
+using tarvo::ui::TForm1;
+using tarvo::ui::Zoom;
+
+namespace {
+
+// Runs `look` on the next modal window once it is up, then closes it; sets
+// *seen when it has looked.
+void whenShown(std::function<void(QWidget*)> look, bool* seen)
+{
+    *seen = false;
+    QTimer::singleShot(0, [look = std::move(look), seen] {
+        QPointer<QWidget> window = QApplication::activeModalWidget();
+        QVERIFY(!window.isNull());
+        *seen = true;
+        look(window);
+        if (auto* box = qobject_cast<QMessageBox*>(window.data()))
+            box->done(QMessageBox::No);
+        else if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+            dialog->done(1);
+    });
+}
+
+// The part of an image a board cell covers, `cell` pixels square.
+QImage cellOf(const QImage& image, int col, int row, int cell)
+{
+    return image.copy((col - 1) * cell, (row - 1) * cell, cell, cell).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage spriteOf(const QImage& sheet, int code, int cell)
+{
+    return sheet.copy((code % 4) * cell, (code / 4) * cell, cell, cell).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The zoom: its arithmetic, every window at 150 % and 200 %, the board's
+// sprites at whole-pixel cells, the keys, full screen and tarvo2.conf.
+class ZoomTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        files = std::make_unique<QTemporaryDir>();
+        QVERIFY(files->isValid());
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        tarvo::ui::ZoomLevel::instance().set(Zoom());
+    }
+
+    void zoomArithmetic_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("scaled");
+        QTest::newRow("100 % keeps") << 100 << 13 << 13;
+        QTest::newRow("125 % of a cell") << 125 << 20 << 25;
+        QTest::newRow("125 % rounds half up") << 125 << 130 << 163;
+        QTest::newRow("175 % of 27") << 175 << 27 << 47;
+        QTest::newRow("230 % of a cell") << 230 << 20 << 46;
+        QTest::newRow("negative rounds away from zero") << 150 << -21 << -32;
+    }
+
+    void zoomArithmetic()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, pixels);
+        QFETCH(int, scaled);
+        QCOMPARE(Zoom(percent)(pixels), scaled);
+    }
+
+    void steps_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("larger");
+        QTest::addColumn<int>("smaller");
+        QTest::addColumn<int>("windowed");
+        QTest::newRow("least") << 100 << 125 << 100 << 100;
+        QTest::newRow("a step") << 175 << 200 << 150 << 175;
+        QTest::newRow("most") << 400 << 400 << 375 << 400;
+        QTest::newRow("between steps") << 230 << 250 << 225 << 225;
+        QTest::newRow("below range") << 40 << 100 << 100 << 100;
+        QTest::newRow("above range") << 1000 << 400 << 400 << 400;
+    }
+
+    void steps()
+    {
+        QFETCH(int, from);
+        QFETCH(int, larger);
+        QFETCH(int, smaller);
+        QFETCH(int, windowed);
+        QCOMPARE(Zoom(from).larger().percent(), larger);
+        QCOMPARE(Zoom(from).smaller().percent(), smaller);
+        QCOMPARE(Zoom::windowed(from).percent(), windowed);
+    }
+
+    void firstStartAndFullScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("firstStart");
+        QTest::addColumn<int>("fullScreen");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(660, 460) << 150 << 230;
+        QTest::newRow("1920 x 1050 (a panel)") << QSize(1920, 1050) << QSize(660, 460) << 150 << 225;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QSize(660, 460) << 225 << 310;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << QSize(660, 460) << 325 << 465;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(660, 460) << 100 << 155;
+        QTest::newRow("640 x 480, narrow") << QSize(640, 480) << QSize(640, 460) << 100 << 100;
+        QTest::newRow("smaller than the window") << QSize(600, 400) << QSize(660, 460) << 100 << 85;
+    }
+
+    void firstStartAndFullScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, client);
+        const QSize frame(8, 34);
+        const Zoom first = Zoom::firstStart(screen, client, frame);
+        QTEST(first.percent(), "firstStart");
+        const Zoom full = Zoom::fullScreen(screen, client);
+        QTEST(full.percent(), "fullScreen");
+        // Cells stay whole pixels, and the window fits where it must.
+        QCOMPARE(full.percent() % 5, 0);
+        QVERIFY(full(client).width() <= screen.width() && full(client).height() <= screen.height());
+        if (first.percent() > 100)
+            QVERIFY(4 * (first(client).height() + frame.height()) <= 3 * screen.height());
+    }
+
+    // The main window, its controls and every secondary window: 100 %
+    // figures times the zoom, places relative to the main window included.
+    void windowsFollowTheZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("200 %") << 200;
+    }
+
+    void windowsFollowTheZoom()
+    {
+        QFETCH(int, percent);
+        const Zoom zoom(percent);
+        makeForm();
+        form->setWindowZoom(zoom);
+        QCOMPARE(form->zoom(), zoom);
+        QCOMPARE(form->size(), zoom(QSize(660, 460)));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->findChild<Picture*>("exit")->geometry(), zoom(QRect(408, 2, 40, 16)));
+        const QSize apple = tarvo::ui::programPicture("apple", Zoom(), 1).size();
+        QCOMPARE(form->findChild<Picture*>("big_apple")->geometry(), zoom(QRect(QPoint(600, 31), apple)));
+        QCOMPARE(form->boardView()->geometry(), zoom(QRect(100, 130, 323, 176)));
+        QCOMPARE(form->panel().label("snake_label")->pos(), zoom(QPoint(618, 372)));
+        QCOMPARE(form->panel().label("snake_label")->font().pixelSize(), zoom(20));
+
+        form->setGeometry(QRect(QPoint(50, 40), form->size()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QPoint main = form->pos();
+        const QSize mainSize = form->frameGeometry().size();
+        bool seen = false;
+        // The windows stay until looked at.
+        form->textform()->setCloseInterval(60000);
+        form->textform2()->setCloseInterval(60000);
+        // Centred over the main window: the offset is half the difference.
+        const auto centred = [&](QWidget* window) {
+            const QSize outer = window->frameGeometry().size();
+            return main +
+                   QPoint((mainSize.width() - outer.width()) / 2, (mainSize.height() - outer.height()) / 2);
+        };
+
+        whenShown(
+            [&](QWidget* window) {
+                QCOMPARE(window->size(), zoom(QSize(441, 293)));
+                QCOMPARE(window->pos(), centred(window));
+                QCOMPARE(window->findChild<QWidget*>("Button1")->geometry(), zoom(QRect(172, 256, 105, 28)));
+                QCOMPARE(window->findChild<QWidget*>("GroupBox1")->geometry(), zoom(QRect(224, 4, 209, 236)));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F3);
+        QVERIFY(seen);
+
+        whenShown(
+            [&](QWidget* window) {
+                QCOMPARE(window->size(), zoom(QSize(273, 383)));
+                QCOMPARE(window->pos(), main + zoom(QPoint(250, 60)));
+                QCOMPARE(window->findChild<QWidget*>("Button1")->geometry(), zoom(QRect(88, 352, 105, 27)));
+                QCOMPARE(window->findChild<QLabel*>("Label1")->pos(), zoom(QPoint(40, 34)));
+                QCOMPARE(window->findChild<QLabel*>("Label1")->font().pixelSize(), zoom(17));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F4);
+        QVERIFY(seen);
+
+        whenShown(
+            [&](QWidget* window) {
+                QCOMPARE(window->size(), zoom(QSize(421, 323)));
+                QCOMPARE(window->findChild<QWidget*>("Button1")->geometry(), zoom(QRect(136, 286, 145, 30)));
+                QCOMPARE(window->findChild<QWidget*>("Panel1")->geometry(), zoom(QRect(10, 10, 400, 270)));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QVERIFY(seen);
+
+        whenShown(
+            [&](QWidget* window) {
+                QCOMPARE(window->size(), zoom(QSize(392, 95)));
+                QCOMPARE(window->pos(), centred(window));
+                QCOMPARE(window->findChild<QWidget*>("Button1")->geometry(), zoom(QRect(156, 64, 88, 27)));
+                auto* text = window->findChild<QLabel*>("text");
+                QCOMPARE(text->y(), zoom(8));
+                QCOMPARE(text->x(), (window->width() - text->width()) / 2);
+            },
+            &seen);
+        form->textform()->show_message(4);
+        QVERIFY(seen);
+
+        whenShown(
+            [&](QWidget* window) {
+                QCOMPARE(window->size(), zoom(QSize(307, 118)));
+                QCOMPARE(window->pos(), centred(window));
+                QCOMPARE(window->findChild<QWidget*>("Button1")->geometry(), zoom(QRect(112, 87, 91, 27)));
+                QCOMPARE(window->findChild<QLabel*>("msg")->y(), zoom(52));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        QVERIFY(seen);
+    }
+
+    // The board's cells show their sprites' pixels exactly as the sheet
+    // drawn at that scale has them: whole-pixel cells with no seam, no
+    // blending and no shift, in a window and in full screen.
+    void boardCellsAreTheSheetsPixels_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("100 %") << 100 << false;
+        QTest::newRow("125 %") << 125 << false;
+        QTest::newRow("150 %") << 150 << false;
+        QTest::newRow("175 %") << 175 << false;
+        QTest::newRow("200 %") << 200 << false;
+        QTest::newRow("250 %") << 250 << false;
+        QTest::newRow("full screen") << 100 << true;
+    }
+
+    void boardCellsAreTheSheetsPixels()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, fullScreen);
+        makeForm();
+        form->setWindowZoom(Zoom(percent));
+        if (fullScreen)
+            form->setFullScreenView(true);
+        tarvo::trainingClick(form->game());
+        const Zoom zoom = form->zoom();
+        const int cell = zoom(20);
+        tarvo::ui::BoardView* board = form->boardView();
+        QCOMPARE(board->size(), QSize(28 * cell, 21 * cell));
+        QCOMPARE(board->pos(), tarvo::ui::ZoomLayout::of(form.get()).origin() + zoom(QPoint(20, 20)));
+
+        const QImage sheet = tarvo::art::spriteSheet(cell / 20.0);
+        const QImage shown = board->grab().toImage();
+        QCOMPARE(shown.size(), QSize(28 * cell, 21 * cell));
+        const tarvo::Game& g = form->game();
+        for (const QPoint at : {QPoint(1, 1), QPoint(2, 2), QPoint(14, 11), QPoint(27, 20), QPoint(28, 21)}) {
+            const int code = g.board.at(at.x(), at.y());
+            QVERIFY2(cellOf(shown, at.x(), at.y(), cell) == spriteOf(sheet, code, cell),
+                     qPrintable(QStringLiteral("cell %1,%2 code %3").arg(at.x()).arg(at.y()).arg(code)));
+        }
+        // A zoom change draws every cell again at the new scale.
+        if (!fullScreen) {
+            form->setWindowZoom(zoom.larger());
+            const int larger = form->zoom()(20);
+            const QImage again = board->grab().toImage();
+            const QImage largerSheet = tarvo::art::spriteSheet(larger / 20.0);
+            QVERIFY(cellOf(again, 14, 11, larger) == spriteOf(largerSheet, g.board.at(14, 11), larger));
+        }
+    }
+
+    // The pictures are drawn for their size on screen, not stretched.
+    void picturesAreDrawnAtTheZoom()
+    {
+        makeForm();
+        form->setWindowZoom(Zoom(175));
+        const QImage shown = form->findChild<Picture*>("exit")->picture().toImage();
+        QCOMPARE(shown.size(), Zoom(175)(QSize(40, 16)));
+        QCOMPARE(shown, tarvo::ui::programPicture("exit", Zoom(175), 1).toImage());
+        QVERIFY(shown != tarvo::ui::programPicture("exit", Zoom(100), 1).toImage().scaled(shown.size()));
+    }
+
+    // The zoom keys and F11 are the window's: a paused game stays paused and
+    // the latches keep their state; the game's keys still work after them.
+    void viewKeysNeverReachTheGame_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("Ctrl+Plus") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << 150
+                                   << false;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << 150 << false;
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                     << 150 << false;
+        QTest::newRow("Ctrl+Minus") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 100 << false;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << int(Qt::ControlModifier) << 100 << false;
+        QTest::newRow("F11") << int(Qt::Key_F11) << int(Qt::NoModifier) << 125 << true;
+    }
+
+    void viewKeysNeverReachTheGame()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        makeForm();
+        form->setWindowZoom(Zoom(125));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // A new game, paused by the second F1: the latch stays set.
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        QVERIFY(!form->timer1().isEnabled());
+        QCOMPARE(form->game().f1_latch, 1);
+        const int lives = form->game().lives;
+
+        QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTEST(form->windowZoom().percent(), "percent");
+        QTEST(form->fullScreenView(), "fullScreen");
+        QVERIFY(!form->timer1().isEnabled());
+        QCOMPARE(form->game().f1_latch, 1);
+        QCOMPARE(form->game().lives, lives);
+
+        // A game key at the new zoom: an arrow resumes and steers.
+        QTest::keyClick(form.get(), Qt::Key_Down);
+        QVERIFY(form->timer1().isEnabled());
+        QCOMPARE(form->game().f1_latch, 0);
+        QCOMPARE(int(form->game().next_dir), 2);
+    }
+
+    // Ctrl or Shift alone is still a game key, as any key is: it resumes a
+    // paused game, once it is clear it is not part of a zoom key.
+    void loneModifierStillResumes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl") << int(Qt::Key_Control);
+        QTest::newRow("Shift") << int(Qt::Key_Shift);
+    }
+
+    void loneModifierStillResumes()
+    {
+        QFETCH(int, key);
+        makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        QVERIFY(!form->timer1().isEnabled());
+        QTest::keyClick(form.get(), Qt::Key(key));
+        QVERIFY(form->timer1().isEnabled());
+        QCOMPARE(form->game().f1_latch, 0);
+        // With the next key it goes first.
+        QTest::keyClick(form.get(), Qt::Key_P);
+        QTest::keyPress(form.get(), Qt::Key(key));
+        QVERIFY(!form->timer1().isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Left);
+        QVERIFY(form->timer1().isEnabled());
+        QTest::keyRelease(form.get(), Qt::Key(key));
+    }
+
+    void fullScreenCentresTheGameAndReturns()
+    {
+        makeForm();
+        form->setWindowZoom(Zoom(125));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRect windowed = form->geometry();
+        form->setFullScreenView(true);
+        const QSize screen = form->screen()->geometry().size();
+        QCOMPARE(form->size(), screen);
+        const Zoom full = Zoom::fullScreen(screen, QSize(660, 460));
+        QCOMPARE(form->zoom(), full);
+        QCOMPARE(tarvo::ui::ZoomLevel::current(), full);
+        const QPoint origin((screen.width() - full(660)) / 2, (screen.height() - full(460)) / 2);
+        QCOMPARE(tarvo::ui::ZoomLayout::of(form.get()).origin(), origin);
+        QCOMPARE(form->findChild<Picture*>("new_game")->pos(), origin + full(QPoint(20, 2)));
+        QCOMPARE(form->panel().label("snake_label")->pos(), origin + full(QPoint(618, 372)));
+        // The surround is the window's colour.
+        const QImage shot = form->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(0, 0)), QColor(216, 208, 200));
+        QCOMPARE(QColor(shot.pixel(screen.width() - 1, screen.height() - 1)), QColor(216, 208, 200));
+
+        form->setFullScreenView(false);
+        QCOMPARE(form->zoom(), Zoom(125));
+        QCOMPARE(form->geometry(), windowed);
+        QCOMPARE(form->findChild<Picture*>("new_game")->pos(), Zoom(125)(QPoint(20, 2)));
+    }
+
+    // tarvo2.conf: what is kept, and what a missing, empty, damaged or
+    // out-of-range file gives.
+    void preferencesFile_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("fullScreen");
+        // The offscreen screen is too small for more than 100 % at first start.
+        QTest::newRow("missing") << QByteArray() << 100 << false;
+        QTest::newRow("empty") << QByteArray("") << 100 << false;
+        QTest::newRow("kept") << QByteArray("[view]\nzoom=175\nfull_screen=false\n") << 175 << false;
+        QTest::newRow("full screen") << QByteArray("[view]\nzoom=200\nfull_screen=true\n") << 200 << true;
+        QTest::newRow("between steps") << QByteArray("[view]\nzoom=260\n") << 250 << false;
+        QTest::newRow("too large") << QByteArray("[view]\nzoom=9000\n") << 400 << false;
+        QTest::newRow("too small") << QByteArray("[view]\nzoom=-5\n") << 100 << false;
+        QTest::newRow("not a number") << QByteArray("[view]\nzoom=huge\nfull_screen=maybe\n") << 100 << false;
+        QTest::newRow("damaged") << QByteArray("\xff\xfe[vi\0ew\nzoom=\x01\x02\n=\n[[[", 24) << 100 << false;
+    }
+
+    void preferencesFile()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, percent);
+        QFETCH(bool, fullScreen);
+        const QString settings = files->filePath("tv22.ini");
+        const QString path = files->filePath("tarvo2.conf");
+        if (QTest::currentDataTag() != QByteArray("missing")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        {
+            Preferences preferences(settings.toStdString());
+            makeForm();
+            form->restoreView(preferences);
+            QCOMPARE(form->windowZoom(), Zoom(percent));
+            QCOMPARE(form->fullScreenView(), fullScreen);
+            // Changes are kept at once: a zoom key leaves full screen.
+            form->setWindowZoom(Zoom(percent).larger());
+            QVERIFY(!form->fullScreenView());
+            if (fullScreen) {
+                Preferences meanwhile(settings.toStdString());
+                QCOMPARE(meanwhile.boolValue("view/full_screen", true), false);
+            }
+            form->setFullScreenView(true);
+        }
+        Preferences again(settings.toStdString());
+        QCOMPARE(again.intValue("view/zoom", 0, 100, 400), Zoom(percent).larger().percent());
+        QCOMPARE(again.boolValue("view/full_screen", false), true);
+    }
+
+private:
+    void makeForm()
+    {
+        form = std::make_unique<TForm1>(QSize(1024, 768));
+        tarvo::ui::GameFiles paths;
+        paths.settings = files->filePath("tv22.ini").toStdString();
+        paths.scores = files->filePath("Tarvo.ten").toStdString();
+        form->createSecondaryWindows(paths);
+        form->textform()->setCloseInterval(20);
+        form->textform2()->setCloseInterval(20);
+    }
+
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"

@@ -1,0 +1,118 @@
+#include "ui/program_art.h"
+
+#include "art/paint.h"
+#include "art/pictures.h"
+#include "art/sprites.h"
+#include "ui/language.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace tarvo::ui {
+
+namespace {
+
+// Drawn pictures of the last two scales asked for (two: a window on another
+// screen may need its own), keyed by language and name; the sheet is
+// "#sheet". The art library draws its words in the running language.
+class DrawnArt {
+public:
+    QPixmap get(qreal scale, const QString& name)
+    {
+        for (const Drawn& drawn : scales_) {
+            if (drawn.scale == scale)
+                return drawn.pictures.value(name);
+        }
+        return {};
+    }
+
+    void put(qreal scale, const QString& name, const QPixmap& picture)
+    {
+        for (Drawn& drawn : scales_) {
+            if (drawn.scale == scale) {
+                drawn.pictures.insert(name, picture);
+                return;
+            }
+        }
+        if (scales_.size() == 2)
+            scales_.removeFirst();
+        scales_.append({scale, {{name, picture}}});
+    }
+
+private:
+    struct Drawn {
+        qreal scale;
+        QHash<QString, QPixmap> pictures;
+    };
+    QList<Drawn> scales_;
+};
+
+DrawnArt& drawnArt()
+{
+    static DrawnArt art;
+    return art;
+}
+
+void loadFontOnce()
+{
+    static const bool loaded = tarvo::art::loadArtFont();
+    (void)loaded;
+}
+
+QPixmap drawnPicture(const QString& name, qreal scale)
+{
+    const QString key = runningLanguage() + QLatin1Char('/') + name;
+    QPixmap picture = drawnArt().get(scale, key);
+    if (!picture.isNull())
+        return picture;
+    const tarvo::art::Picture* art = tarvo::art::findPicture(name);
+    if (art == nullptr)
+        return {};
+    loadFontOnce();
+    picture = QPixmap::fromImage(tarvo::art::renderPicture(*art, scale));
+    drawnArt().put(scale, key, picture);
+    return picture;
+}
+
+} // namespace
+
+QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio)
+{
+    const qreal scale = zoom.factor() * devicePixelRatio;
+    QPixmap picture;
+    if (scale == 1)
+        picture.load(localPath(QStringLiteral(":/pictures/%1.png").arg(name)));
+    else if (scale == 2)
+        picture.load(localPath(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
+    if (picture.isNull())
+        picture = drawnPicture(name, scale);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+int cellPixels(Zoom zoom, qreal devicePixelRatio)
+{
+    return std::max(1, qRound(20 * zoom.factor() * devicePixelRatio));
+}
+
+QPixmap programSpriteSheet(int cell)
+{
+    QPixmap sheet;
+    if (cell == 20)
+        sheet.load(localPath(QStringLiteral(":/sprites/sheet.png")));
+    else if (cell == 40)
+        sheet.load(localPath(QStringLiteral(":/sprites/sheet@2x.png")));
+    if (!sheet.isNull())
+        return sheet;
+    const qreal scale = cell / 20.0;
+    const QString key = runningLanguage() + QStringLiteral("/#sheet");
+    sheet = drawnArt().get(scale, key);
+    if (sheet.isNull()) {
+        loadFontOnce();
+        sheet = QPixmap::fromImage(tarvo::art::spriteSheet(scale));
+        drawnArt().put(scale, key, sheet);
+    }
+    return sheet;
+}
+
+} // namespace tarvo::ui

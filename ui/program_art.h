@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/zoom.h"
+
+#include <QPixmap>
+#include <QString>
+
+namespace tarvo::ui {
+
+// The pictures and the sprite sheet at the size they take on screen: a zoom
+// times the screen's device pixel ratio. One and two screen pixels per 100 %
+// pixel come from the stored drawings; any other scale is drawn by the art
+// library the first time it is asked for and kept, so drawing happens once
+// per zoom change and never while the game runs.
+
+// The picture NAME for windows shown at `zoom` on a screen of
+// `devicePixelRatio`: its device-independent size is its 100 % size times
+// the zoom. A null pixmap when there is no such picture.
+QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio);
+
+// The screen pixels of one board cell at that zoom and ratio.
+int cellPixels(Zoom zoom, qreal devicePixelRatio);
+
+// The sprite sheet with cells of `cell` pixels (4 sprites a row), device
+// pixel ratio 1.
+QPixmap programSpriteSheet(int cell);
+
+} // namespace tarvo::ui
