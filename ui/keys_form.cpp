@@ -6,6 +6,7 @@
 #include "ui/ok_button.h"
 #include "ui/placement.h"
 #include "ui/preferences.h"
+#include "ui/zoom_layout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,7 @@ QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& place
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(object));
-    button->setGeometry(place);
+    ZoomLayout::of(parent->window()).place(button, place);
     button->setAutoDefault(false);
     return button;
 }
@@ -70,20 +71,22 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
     setObjectName(QStringLiteral("keys_form"));
     setWindowTitle(QStringLiteral("Keys"));
     applyWindowLook(this);
-    setFixedSize(400, 318);
-    setFont(comicFont(15));
+    ZoomLayout& zoomLayout = ZoomLayout::of(this);
+    zoomLayout.fixSize(QSize(400, 318));
+    const QFont windowFont = comicFont(15);
+    zoomLayout.setFont(this, windowFont);
 
-    addLabel(this, QStringLiteral("Command"), font(), navy, 16, 10);
-    addLabel(this, QStringLiteral("Fixed keys"), font(), navy, 96, 10);
-    addLabel(this, QStringLiteral("Your key"), font(), navy, 272, 10);
+    addLabel(this, QStringLiteral("Command"), windowFont, navy, 16, 10);
+    addLabel(this, QStringLiteral("Fixed keys"), windowFont, navy, 96, 10);
+    addLabel(this, QStringLiteral("Your key"), windowFont, navy, 272, 10);
     for (int i = 0; i < steering_commands; ++i) {
         const Row& row = rows[i];
         const int top = row_top + i * row_height;
-        addLabel(this, QLatin1String(row.command), font(), maroon, 16, top + 3);
+        addLabel(this, QLatin1String(row.command), windowFont, maroon, 16, top + 3);
         addLabel(this, QLatin1String(row.fixed), comicFont(13, false), Qt::black, 96, top + 5);
         auto* catcher = new KeyCatcher(this);
         catcher->setObjectName(QLatin1String(row.object));
-        catcher->setGeometry(272, top, 112, 26);
+        zoomLayout.place(catcher, QRect(272, top, 112, 26));
         catcher->setAutoDefault(false);
         connect(catcher, &QPushButton::clicked, this, [this, i] { startCatching(i); });
         connect(catcher, &KeyCatcher::keyCaught, this,
@@ -100,16 +103,16 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
 
     notice_ = new QLabel(idle_notice, this);
     notice_->setObjectName(QStringLiteral("notice"));
-    notice_->setFont(comicFont(13, false));
+    zoomLayout.setFont(notice_, comicFont(13, false));
     notice_->setWordWrap(true);
-    notice_->setGeometry(16, buttons_top + 34, 368, 40);
+    zoomLayout.place(notice_, QRect(16, buttons_top + 34, 368, 40));
     QPalette palette = notice_->palette();
     palette.setColor(QPalette::WindowText, maroon);
     notice_->setPalette(palette);
 
     ok_ = new OkButton(this);
     ok_->setObjectName(QStringLiteral("Button1"));
-    ok_->setGeometry(147, 280, 105, 28);
+    zoomLayout.place(ok_, QRect(147, 280, 105, 28));
     connect(ok_, &QPushButton::clicked, this, [this] {
         playSound_(tarvo::snd_button);
         done(1);

@@ -156,7 +156,7 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     setTextColour(QuickTurns_, Qt::black);
     Keys_ = new QPushButton(QStringLiteral("Keys..."), this);
     Keys_->setObjectName(QStringLiteral("Keys"));
-    Keys_->setGeometry(320, 256, 105, 28);
+    layout.place(Keys_, QRect(320, 256, 105, 28));
     Keys_->setAutoDefault(false);
 
     // Tab order: the level group, the training group (its two lists and the
