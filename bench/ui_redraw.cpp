@@ -69,7 +69,7 @@ void BM_RedrawMovementTick(benchmark::State& state)
 }
 BENCHMARK(BM_RedrawMovementTick)->Arg(100)->Arg(400);
 
-// The same tick with the visible board painted at once (the whole-picture copy).
+// The same tick with the changed cells painted on screen.
 void BM_RedrawMovementTickPainted(benchmark::State& state)
 {
     Fixture f(int(state.range(0)));
@@ -80,7 +80,7 @@ void BM_RedrawMovementTickPainted(benchmark::State& state)
     for (auto _ : state) {
         stepSnake(*f.game, step++);
         f.view.redraw(*f.game);
-        f.view.repaint();
+        QCoreApplication::processEvents(); // paints the changed cells
     }
     state.counters["cells"] = f.view.lastDrawn();
 }
@@ -115,7 +115,8 @@ void BM_ZoomStep(benchmark::State& state)
     while (form.windowHandle() == nullptr || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     tarvo::trainingClick(form.game());
-    const int zooms[] = {175, 200, 225};
+    // Not 200 %: its art is stored, not drawn.
+    const int zooms[] = {175, 225, 250};
     const int cycle = int(state.range(0));
     int next = 0;
     for (auto _ : state) {

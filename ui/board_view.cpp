@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
 
 namespace tarvo::ui {
 
@@ -159,6 +160,9 @@ void BoardView::redraw(tarvo::Game& g)
     if (pole1_.isNull())
         makePole1();
     int drawn = 0;
+    // A movement tick changes a few cells: only they are painted again on
+    // screen, which matters on a large board.
+    std::array<QPoint, 8> changed;
     QPainter painter;
     for (int col = 1; col <= 28; ++col) {
         for (int row = 1; row <= 21; ++row) {
@@ -170,6 +174,8 @@ void BoardView::redraw(tarvo::Game& g)
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
             }
             drawCell(painter, col, row, code);
+            if (drawn < int(changed.size()))
+                changed[std::size_t(drawn)] = QPoint(col, row);
             drawn_.set(std::size_t((col - 1) * 21 + row - 1));
             g.shown.at(col, row) = code;
             ++drawn;
@@ -179,7 +185,15 @@ void BoardView::redraw(tarvo::Game& g)
         painter.end();
     lastDrawn_ = drawn;
     ++copies_;
-    update();
+    if (drawn > int(changed.size())) {
+        update();
+        return;
+    }
+    const qreal side = cellPixels() / pole1_.devicePixelRatio();
+    for (int i = 0; i < drawn; ++i) {
+        const QPoint at = changed[std::size_t(i)];
+        update(QRectF((at.x() - 1) * side, (at.y() - 1) * side, side, side).toAlignedRect());
+    }
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
