@@ -435,7 +435,8 @@ private slots:
         QTest::newRow("too large") << QByteArray("[view]\nzoom=9000\n") << 400 << false;
         QTest::newRow("too small") << QByteArray("[view]\nzoom=-5\n") << 100 << false;
         QTest::newRow("not a number") << QByteArray("[view]\nzoom=huge\nfull_screen=maybe\n") << 100 << false;
-        QTest::newRow("damaged") << QByteArray("\xff\xfe[vi\0ew\nzoom=\x01\x02\n=\n[[[", 24) << 100 << false;
+        static const char damaged[] = "\xff\xfe[vi\0ew\nzoom=\x01\x02\n=\n[[[";
+        QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1) << 100 << false;
     }
 
     void preferencesFile()
