@@ -128,11 +128,151 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>der Ordner %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>the file %1 is write-protected.</source>
+        <translation>die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a place that does not exist.</source>
+        <translation>%1 ist ein Verweis auf einen Ort, den es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>the file %1 has been removed.</source>
+        <translation>die Datei %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%2 is the system&apos;s own words for the error, in English.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Dein Ergebnis konnte nicht gespeichert werden: %1 Die Tabelle behält es, bis du das Spiel schließt.</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Deine Optionen konnten nicht gespeichert werden: %1 Sie bleiben, wie du sie gewählt hast, bis du das Spiel schließt.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>Tr</source>
         <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
         <translation>Tr</translation>
+    </message>
+</context>
+<context>
+    <name>SteeringKeys</name>
+    <message>
+        <source>F1 and 1 start a new game</source>
+        <translation>F1 und 1 starten ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>F2 and 2 start a training game</source>
+        <translation>F2 und 2 starten ein Training</translation>
+    </message>
+    <message>
+        <source>F3 and 3 open the options</source>
+        <translation>F3 und 3 öffnen die Optionen</translation>
+    </message>
+    <message>
+        <source>F4 and 4 show the top ten</source>
+        <translation>F4 und 4 zeigen die Bestenliste</translation>
+    </message>
+    <message>
+        <source>F5 and 5 show the help</source>
+        <translation>F5 und 5 zeigen die Hilfe</translation>
+    </message>
+    <message>
+        <source>F6, 6 and Esc ask to quit</source>
+        <translation>F6, 6 und Esc fragen, ob du aufhören willst</translation>
+    </message>
+    <message>
+        <source>P and Pause pause the game</source>
+        <translation>P und Pause halten das Spiel an</translation>
+    </message>
+    <message>
+        <source>Enter and Space start a new game after a finished one</source>
+        <translation>Enter und Leertaste starten nach dem Spielende ein neues</translation>
+    </message>
+    <message>
+        <source>the Up arrow and keypad 8 steer up</source>
+        <translation>Pfeil hoch und Num 8 steuern nach oben</translation>
+    </message>
+    <message>
+        <source>the Right arrow and keypad 6 steer right</source>
+        <translation>Pfeil rechts und Num 6 steuern nach rechts</translation>
+    </message>
+    <message>
+        <source>the Down arrow and keypad 2 steer down</source>
+        <translation>Pfeil runter und Num 2 steuern nach unten</translation>
+    </message>
+    <message>
+        <source>the Left arrow and keypad 4 steer left</source>
+        <translation>Pfeil links und Num 4 steuern nach links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <extracomment>Stands for a key without a name in &quot;%1 cannot be chosen: ...&quot;.</extracomment>
+        <translation>Diese Taste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: %2.</source>
+        <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
+        <translation>%1 ist nicht wählbar: %2.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen.</source>
+        <translation>Diese Taste ist nicht wählbar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: it is already the key for %2.</source>
+        <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
+        <translation>%1 ist nicht wählbar: schon die Taste für %2.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +307,139 @@
     <message>
         <source>Do You Want to Quit?</source>
         <translation>Willst du wirklich aufhören?</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysForm</name>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Up arrow, keypad 8</source>
+        <translation>Pfeil hoch, Num 8</translation>
+    </message>
+    <message>
+        <source>Press the key for Up.</source>
+        <translation>Drück die Taste für Hoch.</translation>
+    </message>
+    <message>
+        <source>%1 now steers up.</source>
+        <translation>%1 steuert jetzt nach oben.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right arrow, keypad 6</source>
+        <translation>Pfeil rechts, Num 6</translation>
+    </message>
+    <message>
+        <source>Press the key for Right.</source>
+        <translation>Drück die Taste für Rechts.</translation>
+    </message>
+    <message>
+        <source>%1 now steers right.</source>
+        <translation>%1 steuert jetzt nach rechts.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Down arrow, keypad 2</source>
+        <translation>Pfeil runter, Num 2</translation>
+    </message>
+    <message>
+        <source>Press the key for Down.</source>
+        <translation>Drück die Taste für Runter.</translation>
+    </message>
+    <message>
+        <source>%1 now steers down.</source>
+        <translation>%1 steuert jetzt nach unten.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Left arrow, keypad 4</source>
+        <translation>Pfeil links, Num 4</translation>
+    </message>
+    <message>
+        <source>Press the key for Left.</source>
+        <translation>Drück die Taste für Links.</translation>
+    </message>
+    <message>
+        <source>%1 now steers left.</source>
+        <translation>%1 steuert jetzt nach links.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>Press the key for Pause.</source>
+        <translation>Drück die Taste für Pause.</translation>
+    </message>
+    <message>
+        <source>%1 now pauses.</source>
+        <translation>%1 hält jetzt das Spiel an.</translation>
+    </message>
+    <message>
+        <source>Click a key button, then press the key. Keys count by their place on the keyboard.</source>
+        <translation>Klick auf einen Knopf, dann drück die Taste. Es zählt ihr Platz auf der Tastatur.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Fixed keys</source>
+        <translation>Feste Tasten</translation>
+    </message>
+    <message>
+        <source>Your key</source>
+        <translation>Deine Taste</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>No extra keys</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Taste drücken</translation>
+    </message>
+    <message>
+        <source>%1 The key stays as it was.</source>
+        <extracomment>%1 is why the key was refused, a whole sentence.</extracomment>
+        <translation>%1 Die Taste bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>W, A, S and D steer.</source>
+        <translation>W, A, S und D steuern.</translation>
+    </message>
+    <message>
+        <source>Only the fixed keys steer and pause.</source>
+        <translation>Nur die festen Tasten steuern und pausieren.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
@@ -329,6 +602,14 @@ Grafikkarte mit
     <message>
         <source>Sound</source>
         <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Quick turns</source>
+        <translation>Flinke Kurven</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Tasten...</translation>
     </message>
 </context>
 <context>

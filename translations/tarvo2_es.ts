@@ -128,11 +128,151 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>la carpeta %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>the file %1 is write-protected.</source>
+        <translation>el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a place that does not exist.</source>
+        <translation>%1 es un enlace a un lugar que no existe.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>the file %1 has been removed.</source>
+        <translation>el archivo %1 se ha borrado.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%2 is the system&apos;s own words for the error, in English.</extracomment>
+        <translation>no se pudo escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>No se pudo guardar tu puntuación: %1 La tabla la conserva hasta que cierres el juego.</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>No se pudieron guardar tus opciones: %1 Se quedan como las elegiste hasta que cierres el juego.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>Tr</source>
         <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
         <translation>En</translation>
+    </message>
+</context>
+<context>
+    <name>SteeringKeys</name>
+    <message>
+        <source>F1 and 1 start a new game</source>
+        <translation>F1 y 1 empiezan una partida nueva</translation>
+    </message>
+    <message>
+        <source>F2 and 2 start a training game</source>
+        <translation>F2 y 2 empiezan un entrenamiento</translation>
+    </message>
+    <message>
+        <source>F3 and 3 open the options</source>
+        <translation>F3 y 3 abren las opciones</translation>
+    </message>
+    <message>
+        <source>F4 and 4 show the top ten</source>
+        <translation>F4 y 4 muestran los diez mejores</translation>
+    </message>
+    <message>
+        <source>F5 and 5 show the help</source>
+        <translation>F5 y 5 muestran la ayuda</translation>
+    </message>
+    <message>
+        <source>F6, 6 and Esc ask to quit</source>
+        <translation>F6, 6 y Esc preguntan si quieres salir</translation>
+    </message>
+    <message>
+        <source>P and Pause pause the game</source>
+        <translation>P y Pausa pausan el juego</translation>
+    </message>
+    <message>
+        <source>Enter and Space start a new game after a finished one</source>
+        <translation>Intro y Espacio empiezan otra partida al acabar una</translation>
+    </message>
+    <message>
+        <source>the Up arrow and keypad 8 steer up</source>
+        <translation>la flecha arriba y Num 8 giran hacia arriba</translation>
+    </message>
+    <message>
+        <source>the Right arrow and keypad 6 steer right</source>
+        <translation>la flecha derecha y Num 6 giran a la derecha</translation>
+    </message>
+    <message>
+        <source>the Down arrow and keypad 2 steer down</source>
+        <translation>la flecha abajo y Num 2 giran hacia abajo</translation>
+    </message>
+    <message>
+        <source>the Left arrow and keypad 4 steer left</source>
+        <translation>la flecha izquierda y Num 4 giran a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <extracomment>Stands for a key without a name in &quot;%1 cannot be chosen: ...&quot;.</extracomment>
+        <translation>esa tecla</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: %2.</source>
+        <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
+        <translation>No se puede elegir %1: %2.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen.</source>
+        <translation>No se puede elegir esa tecla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: it is already the key for %2.</source>
+        <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
+        <translation>No se puede elegir %1: ya es la tecla para %2.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +307,139 @@
     <message>
         <source>Do You Want to Quit?</source>
         <translation>¿Seguro que quieres salir?</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysForm</name>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Up arrow, keypad 8</source>
+        <translation>Flecha arriba, Num 8</translation>
+    </message>
+    <message>
+        <source>Press the key for Up.</source>
+        <translation>Pulsa la tecla para Arriba.</translation>
+    </message>
+    <message>
+        <source>%1 now steers up.</source>
+        <translation>%1 ahora gira hacia arriba.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Right arrow, keypad 6</source>
+        <translation>Flecha derecha, Num 6</translation>
+    </message>
+    <message>
+        <source>Press the key for Right.</source>
+        <translation>Pulsa la tecla para Derecha.</translation>
+    </message>
+    <message>
+        <source>%1 now steers right.</source>
+        <translation>%1 ahora gira a la derecha.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Down arrow, keypad 2</source>
+        <translation>Flecha abajo, Num 2</translation>
+    </message>
+    <message>
+        <source>Press the key for Down.</source>
+        <translation>Pulsa la tecla para Abajo.</translation>
+    </message>
+    <message>
+        <source>%1 now steers down.</source>
+        <translation>%1 ahora gira hacia abajo.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Left arrow, keypad 4</source>
+        <translation>Flecha izquierda, Num 4</translation>
+    </message>
+    <message>
+        <source>Press the key for Left.</source>
+        <translation>Pulsa la tecla para Izquierda.</translation>
+    </message>
+    <message>
+        <source>%1 now steers left.</source>
+        <translation>%1 ahora gira a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pausa</translation>
+    </message>
+    <message>
+        <source>Press the key for Pause.</source>
+        <translation>Pulsa la tecla para Pausa.</translation>
+    </message>
+    <message>
+        <source>%1 now pauses.</source>
+        <translation>%1 ahora pausa el juego.</translation>
+    </message>
+    <message>
+        <source>Click a key button, then press the key. Keys count by their place on the keyboard.</source>
+        <translation>Haz clic en un botón y pulsa la tecla. Cuenta su posición en el teclado.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Fixed keys</source>
+        <translation>Teclas fijas</translation>
+    </message>
+    <message>
+        <source>Your key</source>
+        <translation>Tu tecla</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>No extra keys</source>
+        <translation>Borrar todas</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Pulsa tecla</translation>
+    </message>
+    <message>
+        <source>%1 The key stays as it was.</source>
+        <extracomment>%1 is why the key was refused, a whole sentence.</extracomment>
+        <translation>%1 La tecla no cambia.</translation>
+    </message>
+    <message>
+        <source>W, A, S and D steer.</source>
+        <translation>W, A, S y D dirigen.</translation>
+    </message>
+    <message>
+        <source>Only the fixed keys steer and pause.</source>
+        <translation>Solo las teclas fijas dirigen y pausan.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>
@@ -329,6 +602,14 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>Sound</source>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Quick turns</source>
+        <translation>Giros rápidos</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Teclas...</translation>
     </message>
 </context>
 <context>

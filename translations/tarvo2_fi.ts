@@ -128,11 +128,151 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>kansio %1 on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>the file %1 is write-protected.</source>
+        <translation>tiedosto %1 on kirjoitussuojattu.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a place that does not exist.</source>
+        <translation>%1 on linkki paikkaan, jota ei ole.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>kansiota %1 ei ole.</translation>
+    </message>
+    <message>
+        <source>the file %1 has been removed.</source>
+        <translation>tiedosto %1 on poistettu.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%2 is the system&apos;s own words for the error, in English.</extracomment>
+        <translation>tiedostoon %1 ei voitu kirjoittaa (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>tiedostoon %1 ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Pisteitäsi ei voitu tallentaa: %1 Taulukko muistaa ne, kunnes suljet pelin.</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Asetuksiasi ei voitu tallentaa: %1 Ne pysyvät valintojesi mukaisina, kunnes suljet pelin.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>Tr</source>
         <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
         <translation>Ha</translation>
+    </message>
+</context>
+<context>
+    <name>SteeringKeys</name>
+    <message>
+        <source>F1 and 1 start a new game</source>
+        <translation>F1 ja 1 aloittavat uuden pelin</translation>
+    </message>
+    <message>
+        <source>F2 and 2 start a training game</source>
+        <translation>F2 ja 2 aloittavat harjoituksen</translation>
+    </message>
+    <message>
+        <source>F3 and 3 open the options</source>
+        <translation>F3 ja 3 avaavat asetukset</translation>
+    </message>
+    <message>
+        <source>F4 and 4 show the top ten</source>
+        <translation>F4 ja 4 näyttävät kymmenen parasta</translation>
+    </message>
+    <message>
+        <source>F5 and 5 show the help</source>
+        <translation>F5 ja 5 näyttävät ohjeen</translation>
+    </message>
+    <message>
+        <source>F6, 6 and Esc ask to quit</source>
+        <translation>F6, 6 ja Esc kysyvät, haluatko lopettaa</translation>
+    </message>
+    <message>
+        <source>P and Pause pause the game</source>
+        <translation>P ja Pause keskeyttävät pelin</translation>
+    </message>
+    <message>
+        <source>Enter and Space start a new game after a finished one</source>
+        <translation>Enter ja välilyönti aloittavat uuden pelin edellisen jälkeen</translation>
+    </message>
+    <message>
+        <source>the Up arrow and keypad 8 steer up</source>
+        <translation>nuoli ylös ja Num 8 ohjaavat ylös</translation>
+    </message>
+    <message>
+        <source>the Right arrow and keypad 6 steer right</source>
+        <translation>nuoli oikealle ja Num 6 ohjaavat oikealle</translation>
+    </message>
+    <message>
+        <source>the Down arrow and keypad 2 steer down</source>
+        <translation>nuoli alas ja Num 2 ohjaavat alas</translation>
+    </message>
+    <message>
+        <source>the Left arrow and keypad 4 steer left</source>
+        <translation>nuoli vasemmalle ja Num 4 ohjaavat vasemmalle</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Ylös</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Oikea</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Alas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <extracomment>Stands for a key without a name in &quot;%1 cannot be chosen: ...&quot;.</extracomment>
+        <translation>Tätä näppäintä</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: %2.</source>
+        <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
+        <translation>%1 ei voi valita: %2.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen.</source>
+        <translation>Tätä näppäintä ei voi valita.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: it is already the key for %2.</source>
+        <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
+        <translation>%1 ei voi valita: se on jo komennon %2 näppäin.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +307,139 @@
     <message>
         <source>Do You Want to Quit?</source>
         <translation>Haluatko lopettaa?</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysForm</name>
+    <message>
+        <source>Up</source>
+        <translation>Ylös</translation>
+    </message>
+    <message>
+        <source>Up arrow, keypad 8</source>
+        <translation>Nuoli ylös, Num 8</translation>
+    </message>
+    <message>
+        <source>Press the key for Up.</source>
+        <translation>Paina näppäintä suunnalle Ylös.</translation>
+    </message>
+    <message>
+        <source>%1 now steers up.</source>
+        <translation>%1 ohjaa nyt ylös.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Oikea</translation>
+    </message>
+    <message>
+        <source>Right arrow, keypad 6</source>
+        <translation>Nuoli oikealle, Num 6</translation>
+    </message>
+    <message>
+        <source>Press the key for Right.</source>
+        <translation>Paina näppäintä suunnalle Oikea.</translation>
+    </message>
+    <message>
+        <source>%1 now steers right.</source>
+        <translation>%1 ohjaa nyt oikealle.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Alas</translation>
+    </message>
+    <message>
+        <source>Down arrow, keypad 2</source>
+        <translation>Nuoli alas, Num 2</translation>
+    </message>
+    <message>
+        <source>Press the key for Down.</source>
+        <translation>Paina näppäintä suunnalle Alas.</translation>
+    </message>
+    <message>
+        <source>%1 now steers down.</source>
+        <translation>%1 ohjaa nyt alas.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasen</translation>
+    </message>
+    <message>
+        <source>Left arrow, keypad 4</source>
+        <translation>Nuoli vasemmalle, Num 4</translation>
+    </message>
+    <message>
+        <source>Press the key for Left.</source>
+        <translation>Paina näppäintä suunnalle Vasen.</translation>
+    </message>
+    <message>
+        <source>%1 now steers left.</source>
+        <translation>%1 ohjaa nyt vasemmalle.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>Press the key for Pause.</source>
+        <translation>Paina näppäintä tauolle.</translation>
+    </message>
+    <message>
+        <source>%1 now pauses.</source>
+        <translation>%1 keskeyttää nyt pelin.</translation>
+    </message>
+    <message>
+        <source>Click a key button, then press the key. Keys count by their place on the keyboard.</source>
+        <translation>Napsauta painiketta ja paina näppäintä. Ratkaisevaa on näppäimen paikka.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Näppäimet</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Komento</translation>
+    </message>
+    <message>
+        <source>Fixed keys</source>
+        <translation>Vakionäppäimet</translation>
+    </message>
+    <message>
+        <source>Your key</source>
+        <translation>Oma näppäin</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>No extra keys</source>
+        <translation>Tyhjennä</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Paina</translation>
+    </message>
+    <message>
+        <source>%1 The key stays as it was.</source>
+        <extracomment>%1 is why the key was refused, a whole sentence.</extracomment>
+        <translation>%1 Näppäin pysyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>W, A, S and D steer.</source>
+        <translation>W, A, S ja D ohjaavat.</translation>
+    </message>
+    <message>
+        <source>Only the fixed keys steer and pause.</source>
+        <translation>Vain vakionäppäimet ohjaavat ja keskeyttävät.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
+        <translation>ei ole</translation>
     </message>
 </context>
 <context>
@@ -329,6 +602,14 @@ näytönohjain,
     <message>
         <source>Sound</source>
         <translation>Äänet</translation>
+    </message>
+    <message>
+        <source>Quick turns</source>
+        <translation>Pikakäännös</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Näppäimet...</translation>
     </message>
 </context>
 <context>

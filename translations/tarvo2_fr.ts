@@ -128,11 +128,151 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>le dossier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>the file %1 is write-protected.</source>
+        <translation>le fichier %1 est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a place that does not exist.</source>
+        <translation>%1 est un lien vers un endroit qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the file %1 has been removed.</source>
+        <translation>le fichier %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>le disque est plein.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%2 is the system&apos;s own words for the error, in English.</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Ton score n&apos;a pas pu être enregistré : %1 Le tableau le garde jusqu&apos;à ce que tu fermes le jeu.</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Tes options n&apos;ont pas pu être enregistrées : %1 Elles restent comme tu les as choisies jusqu&apos;à ce que tu fermes le jeu.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>Tr</source>
         <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
         <translation>En</translation>
+    </message>
+</context>
+<context>
+    <name>SteeringKeys</name>
+    <message>
+        <source>F1 and 1 start a new game</source>
+        <translation>F1 et 1 lancent une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>F2 and 2 start a training game</source>
+        <translation>F2 et 2 lancent un entraînement</translation>
+    </message>
+    <message>
+        <source>F3 and 3 open the options</source>
+        <translation>F3 et 3 ouvrent les options</translation>
+    </message>
+    <message>
+        <source>F4 and 4 show the top ten</source>
+        <translation>F4 et 4 affichent les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>F5 and 5 show the help</source>
+        <translation>F5 et 5 affichent l&apos;aide</translation>
+    </message>
+    <message>
+        <source>F6, 6 and Esc ask to quit</source>
+        <translation>F6, 6 et Échap proposent de quitter</translation>
+    </message>
+    <message>
+        <source>P and Pause pause the game</source>
+        <translation>P et Pause mettent le jeu en pause</translation>
+    </message>
+    <message>
+        <source>Enter and Space start a new game after a finished one</source>
+        <translation>Entrée et Espace relancent une partie finie</translation>
+    </message>
+    <message>
+        <source>the Up arrow and keypad 8 steer up</source>
+        <translation>la flèche haut et le pavé 8 dirigent vers le haut</translation>
+    </message>
+    <message>
+        <source>the Right arrow and keypad 6 steer right</source>
+        <translation>la flèche droite et le pavé 6 dirigent vers la droite</translation>
+    </message>
+    <message>
+        <source>the Down arrow and keypad 2 steer down</source>
+        <translation>la flèche bas et le pavé 2 dirigent vers le bas</translation>
+    </message>
+    <message>
+        <source>the Left arrow and keypad 4 steer left</source>
+        <translation>la flèche gauche et le pavé 4 dirigent vers la gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <extracomment>Stands for a key without a name in &quot;%1 cannot be chosen: ...&quot;.</extracomment>
+        <translation>cette touche</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: %2.</source>
+        <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
+        <translation>Impossible de choisir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen.</source>
+        <translation>Impossible de choisir cette touche.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: it is already the key for %2.</source>
+        <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
+        <translation>Impossible de choisir %1 : c&apos;est déjà la touche pour %2.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +307,139 @@
     <message>
         <source>Do You Want to Quit?</source>
         <translation>Tu veux vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysForm</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Up arrow, keypad 8</source>
+        <translation>Flèche haut, pavé 8</translation>
+    </message>
+    <message>
+        <source>Press the key for Up.</source>
+        <translation>Appuie sur la touche pour Haut.</translation>
+    </message>
+    <message>
+        <source>%1 now steers up.</source>
+        <translation>%1 dirige maintenant vers le haut.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Right arrow, keypad 6</source>
+        <translation>Flèche droite, pavé 6</translation>
+    </message>
+    <message>
+        <source>Press the key for Right.</source>
+        <translation>Appuie sur la touche pour Droite.</translation>
+    </message>
+    <message>
+        <source>%1 now steers right.</source>
+        <translation>%1 dirige maintenant vers la droite.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Down arrow, keypad 2</source>
+        <translation>Flèche bas, pavé 2</translation>
+    </message>
+    <message>
+        <source>Press the key for Down.</source>
+        <translation>Appuie sur la touche pour Bas.</translation>
+    </message>
+    <message>
+        <source>%1 now steers down.</source>
+        <translation>%1 dirige maintenant vers le bas.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Left arrow, keypad 4</source>
+        <translation>Flèche gauche, pavé 4</translation>
+    </message>
+    <message>
+        <source>Press the key for Left.</source>
+        <translation>Appuie sur la touche pour Gauche.</translation>
+    </message>
+    <message>
+        <source>%1 now steers left.</source>
+        <translation>%1 dirige maintenant vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>Press the key for Pause.</source>
+        <translation>Appuie sur la touche pour Pause.</translation>
+    </message>
+    <message>
+        <source>%1 now pauses.</source>
+        <translation>%1 met maintenant le jeu en pause.</translation>
+    </message>
+    <message>
+        <source>Click a key button, then press the key. Keys count by their place on the keyboard.</source>
+        <translation>Clique sur un bouton, puis appuie sur la touche. Seule sa place sur le clavier compte.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Fixed keys</source>
+        <translation>Touches fixes</translation>
+    </message>
+    <message>
+        <source>Your key</source>
+        <translation>Ta touche</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>No extra keys</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Une touche</translation>
+    </message>
+    <message>
+        <source>%1 The key stays as it was.</source>
+        <extracomment>%1 is why the key was refused, a whole sentence.</extracomment>
+        <translation>%1 La touche reste inchangée.</translation>
+    </message>
+    <message>
+        <source>W, A, S and D steer.</source>
+        <translation>W, A, S et D dirigent.</translation>
+    </message>
+    <message>
+        <source>Only the fixed keys steer and pause.</source>
+        <translation>Seules les touches fixes dirigent et mettent en pause.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
+        <translation>aucune</translation>
     </message>
 </context>
 <context>
@@ -330,6 +603,14 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>Sound</source>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Quick turns</source>
+        <translation>Virages vifs</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Touches...</translation>
     </message>
 </context>
 <context>

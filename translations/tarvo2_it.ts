@@ -128,11 +128,151 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>la cartella %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>the file %1 is write-protected.</source>
+        <translation>il file %1 è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a place that does not exist.</source>
+        <translation>%1 è un collegamento a un posto che non esiste.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>the file %1 has been removed.</source>
+        <translation>il file %1 è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%2 is the system&apos;s own words for the error, in English.</extracomment>
+        <translation>non è stato possibile scrivere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>non è stato possibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Non è stato possibile salvare il tuo punteggio: %1 La tabella lo tiene finché non chiudi il gioco.</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Non è stato possibile salvare le tue opzioni: %1 Restano come le hai scelte finché non chiudi il gioco.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>Tr</source>
         <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
         <translation>Al</translation>
+    </message>
+</context>
+<context>
+    <name>SteeringKeys</name>
+    <message>
+        <source>F1 and 1 start a new game</source>
+        <translation>F1 e 1 avviano una nuova partita</translation>
+    </message>
+    <message>
+        <source>F2 and 2 start a training game</source>
+        <translation>F2 e 2 avviano un allenamento</translation>
+    </message>
+    <message>
+        <source>F3 and 3 open the options</source>
+        <translation>F3 e 3 aprono le opzioni</translation>
+    </message>
+    <message>
+        <source>F4 and 4 show the top ten</source>
+        <translation>F4 e 4 mostrano i dieci migliori</translation>
+    </message>
+    <message>
+        <source>F5 and 5 show the help</source>
+        <translation>F5 e 5 mostrano l&apos;aiuto</translation>
+    </message>
+    <message>
+        <source>F6, 6 and Esc ask to quit</source>
+        <translation>F6, 6 e Esc chiedono se vuoi uscire</translation>
+    </message>
+    <message>
+        <source>P and Pause pause the game</source>
+        <translation>P e Pausa mettono in pausa il gioco</translation>
+    </message>
+    <message>
+        <source>Enter and Space start a new game after a finished one</source>
+        <translation>Invio e Spazio avviano una nuova partita a fine gioco</translation>
+    </message>
+    <message>
+        <source>the Up arrow and keypad 8 steer up</source>
+        <translation>la freccia su e Num 8 girano in su</translation>
+    </message>
+    <message>
+        <source>the Right arrow and keypad 6 steer right</source>
+        <translation>la freccia destra e Num 6 girano a destra</translation>
+    </message>
+    <message>
+        <source>the Down arrow and keypad 2 steer down</source>
+        <translation>la freccia giù e Num 2 girano in giù</translation>
+    </message>
+    <message>
+        <source>the Left arrow and keypad 4 steer left</source>
+        <translation>la freccia sinistra e Num 4 girano a sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <extracomment>Stands for a key without a name in &quot;%1 cannot be chosen: ...&quot;.</extracomment>
+        <translation>quel tasto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: %2.</source>
+        <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
+        <translation>Non puoi scegliere %1: %2.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen.</source>
+        <translation>Non puoi scegliere quel tasto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: it is already the key for %2.</source>
+        <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
+        <translation>Non puoi scegliere %1: è già il tasto per %2.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +307,139 @@
     <message>
         <source>Do You Want to Quit?</source>
         <translation>Vuoi davvero uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysForm</name>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Up arrow, keypad 8</source>
+        <translation>Freccia su, Num 8</translation>
+    </message>
+    <message>
+        <source>Press the key for Up.</source>
+        <translation>Premi il tasto per Su.</translation>
+    </message>
+    <message>
+        <source>%1 now steers up.</source>
+        <translation>%1 ora gira in su.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Right arrow, keypad 6</source>
+        <translation>Freccia destra, Num 6</translation>
+    </message>
+    <message>
+        <source>Press the key for Right.</source>
+        <translation>Premi il tasto per Destra.</translation>
+    </message>
+    <message>
+        <source>%1 now steers right.</source>
+        <translation>%1 ora gira a destra.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Down arrow, keypad 2</source>
+        <translation>Freccia giù, Num 2</translation>
+    </message>
+    <message>
+        <source>Press the key for Down.</source>
+        <translation>Premi il tasto per Giù.</translation>
+    </message>
+    <message>
+        <source>%1 now steers down.</source>
+        <translation>%1 ora gira in giù.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Left arrow, keypad 4</source>
+        <translation>Freccia sinistra, Num 4</translation>
+    </message>
+    <message>
+        <source>Press the key for Left.</source>
+        <translation>Premi il tasto per Sinistra.</translation>
+    </message>
+    <message>
+        <source>%1 now steers left.</source>
+        <translation>%1 ora gira a sinistra.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pausa</translation>
+    </message>
+    <message>
+        <source>Press the key for Pause.</source>
+        <translation>Premi il tasto per Pausa.</translation>
+    </message>
+    <message>
+        <source>%1 now pauses.</source>
+        <translation>%1 ora mette in pausa.</translation>
+    </message>
+    <message>
+        <source>Click a key button, then press the key. Keys count by their place on the keyboard.</source>
+        <translation>Fai clic su un pulsante, poi premi il tasto. Conta la sua posizione sulla tastiera.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Fixed keys</source>
+        <translation>Tasti fissi</translation>
+    </message>
+    <message>
+        <source>Your key</source>
+        <translation>Il tuo tasto</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>No extra keys</source>
+        <translation>Togli tutti</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Premi tasto</translation>
+    </message>
+    <message>
+        <source>%1 The key stays as it was.</source>
+        <extracomment>%1 is why the key was refused, a whole sentence.</extracomment>
+        <translation>%1 Il tasto resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>W, A, S and D steer.</source>
+        <translation>W, A, S e D guidano.</translation>
+    </message>
+    <message>
+        <source>Only the fixed keys steer and pause.</source>
+        <translation>Solo i tasti fissi guidano e mettono in pausa.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>
@@ -329,6 +602,14 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     <message>
         <source>Sound</source>
         <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Quick turns</source>
+        <translation>Curve rapide</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Tasti...</translation>
     </message>
 </context>
 <context>

@@ -128,11 +128,151 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>folder %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>the file %1 is write-protected.</source>
+        <translation>plik %1 jest chroniony przed zapisem.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a place that does not exist.</source>
+        <translation>%1 to dowiązanie do miejsca, które nie istnieje.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>the file %1 has been removed.</source>
+        <translation>plik %1 został usunięty.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%2 is the system&apos;s own words for the error, in English.</extracomment>
+        <translation>nie udało się zapisać %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>nie udało się zapisać %1.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Nie udało się zapisać twojego wyniku: %1 Tabela pamięta go, dopóki nie zamkniesz gry.</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Nie udało się zapisać twoich opcji: %1 Zostają tak, jak je ustawiono, dopóki nie zamkniesz gry.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>Tr</source>
         <extracomment>The level counter of a training game: two letters, short for Training.</extracomment>
         <translation>Tr</translation>
+    </message>
+</context>
+<context>
+    <name>SteeringKeys</name>
+    <message>
+        <source>F1 and 1 start a new game</source>
+        <translation>F1 i 1 zaczynają nową grę</translation>
+    </message>
+    <message>
+        <source>F2 and 2 start a training game</source>
+        <translation>F2 i 2 zaczynają trening</translation>
+    </message>
+    <message>
+        <source>F3 and 3 open the options</source>
+        <translation>F3 i 3 otwierają opcje</translation>
+    </message>
+    <message>
+        <source>F4 and 4 show the top ten</source>
+        <translation>F4 i 4 pokazują najlepszą dziesiątkę</translation>
+    </message>
+    <message>
+        <source>F5 and 5 show the help</source>
+        <translation>F5 i 5 pokazują pomoc</translation>
+    </message>
+    <message>
+        <source>F6, 6 and Esc ask to quit</source>
+        <translation>F6, 6 i Esc pytają o wyjście</translation>
+    </message>
+    <message>
+        <source>P and Pause pause the game</source>
+        <translation>P i Pause pauzują grę</translation>
+    </message>
+    <message>
+        <source>Enter and Space start a new game after a finished one</source>
+        <translation>Enter i spacja zaczynają nową grę po skończonej</translation>
+    </message>
+    <message>
+        <source>the Up arrow and keypad 8 steer up</source>
+        <translation>strzałka w górę i Num 8 kierują w górę</translation>
+    </message>
+    <message>
+        <source>the Right arrow and keypad 6 steer right</source>
+        <translation>strzałka w prawo i Num 6 kierują w prawo</translation>
+    </message>
+    <message>
+        <source>the Down arrow and keypad 2 steer down</source>
+        <translation>strzałka w dół i Num 2 kierują w dół</translation>
+    </message>
+    <message>
+        <source>the Left arrow and keypad 4 steer left</source>
+        <translation>strzałka w lewo i Num 4 kierują w lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <extracomment>Stands for a key without a name in &quot;%1 cannot be chosen: ...&quot;.</extracomment>
+        <translation>tego klawisza</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: %2.</source>
+        <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
+        <translation>Nie można wybrać %1: %2.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen.</source>
+        <translation>Nie można wybrać tego klawisza.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen: it is already the key for %2.</source>
+        <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
+        <translation>Nie można wybrać %1: to już klawisz polecenia %2.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +307,139 @@
     <message>
         <source>Do You Want to Quit?</source>
         <translation>Na pewno chcesz wyjść?</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysForm</name>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Up arrow, keypad 8</source>
+        <translation>Strzałka w górę, Num 8</translation>
+    </message>
+    <message>
+        <source>Press the key for Up.</source>
+        <translation>Naciśnij klawisz ruchu w górę.</translation>
+    </message>
+    <message>
+        <source>%1 now steers up.</source>
+        <translation>%1 kieruje teraz w górę.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Right arrow, keypad 6</source>
+        <translation>Strzałka w prawo, Num 6</translation>
+    </message>
+    <message>
+        <source>Press the key for Right.</source>
+        <translation>Naciśnij klawisz ruchu w prawo.</translation>
+    </message>
+    <message>
+        <source>%1 now steers right.</source>
+        <translation>%1 kieruje teraz w prawo.</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Down arrow, keypad 2</source>
+        <translation>Strzałka w dół, Num 2</translation>
+    </message>
+    <message>
+        <source>Press the key for Down.</source>
+        <translation>Naciśnij klawisz ruchu w dół.</translation>
+    </message>
+    <message>
+        <source>%1 now steers down.</source>
+        <translation>%1 kieruje teraz w dół.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Left arrow, keypad 4</source>
+        <translation>Strzałka w lewo, Num 4</translation>
+    </message>
+    <message>
+        <source>Press the key for Left.</source>
+        <translation>Naciśnij klawisz ruchu w lewo.</translation>
+    </message>
+    <message>
+        <source>%1 now steers left.</source>
+        <translation>%1 kieruje teraz w lewo.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>Press the key for Pause.</source>
+        <translation>Naciśnij klawisz pauzy.</translation>
+    </message>
+    <message>
+        <source>%1 now pauses.</source>
+        <translation>%1 pauzuje teraz grę.</translation>
+    </message>
+    <message>
+        <source>Click a key button, then press the key. Keys count by their place on the keyboard.</source>
+        <translation>Kliknij przycisk, a potem naciśnij klawisz. Liczy się jego miejsce na klawiaturze.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Akcja</translation>
+    </message>
+    <message>
+        <source>Fixed keys</source>
+        <translation>Stałe klawisze</translation>
+    </message>
+    <message>
+        <source>Your key</source>
+        <translation>Twój klawisz</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>No extra keys</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Naciśnij</translation>
+    </message>
+    <message>
+        <source>%1 The key stays as it was.</source>
+        <extracomment>%1 is why the key was refused, a whole sentence.</extracomment>
+        <translation>%1 Klawisz się nie zmienia.</translation>
+    </message>
+    <message>
+        <source>W, A, S and D steer.</source>
+        <translation>W, A, S i D sterują.</translation>
+    </message>
+    <message>
+        <source>Only the fixed keys steer and pause.</source>
+        <translation>Tylko stałe klawisze sterują i pauzują.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
+        <translation>brak</translation>
     </message>
 </context>
 <context>
@@ -328,6 +601,14 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     <message>
         <source>Sound</source>
         <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Quick turns</source>
+        <translation>Szybkie skręty</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Klawisze...</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "ui/preferences.h"
 #include "ui/zoom_layout.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -25,19 +26,38 @@ struct Row {
     const char* command;
     const char* fixed;
     const char* object;
-    const char* does;
+    const char* prompt;
+    const char* chosen;
 };
 
 constexpr Row rows[steering_commands] = {
-    {"Up", "Up arrow, keypad 8", "upKey", "steers up"},
-    {"Right", "Right arrow, keypad 6", "rightKey", "steers right"},
-    {"Down", "Down arrow, keypad 2", "downKey", "steers down"},
-    {"Left", "Left arrow, keypad 4", "leftKey", "steers left"},
-    {"Pause", "P, Pause", "pauseKey", "pauses"},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Up"), QT_TRANSLATE_NOOP("TKeysForm", "Up arrow, keypad 8"), "upKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Up."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers up.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Right"), QT_TRANSLATE_NOOP("TKeysForm", "Right arrow, keypad 6"),
+     "rightKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Right."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers right.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Down"), QT_TRANSLATE_NOOP("TKeysForm", "Down arrow, keypad 2"),
+     "downKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Down."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers down.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Left"), QT_TRANSLATE_NOOP("TKeysForm", "Left arrow, keypad 4"),
+     "leftKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Left."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers left.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Pause"), QT_TRANSLATE_NOOP("TKeysForm", "P, Pause"), "pauseKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Pause."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now pauses.")},
 };
 
-const QString idle_notice = QStringLiteral("Click a key button, then press the key. Keys count by their "
-                                           "place on the keyboard.");
+QString text(const char* source)
+{
+    return QCoreApplication::translate("TKeysForm", source);
+}
+
+QString idleNotice()
+{
+    return text(QT_TRANSLATE_NOOP("TKeysForm", "Click a key button, then press the key. Keys count by their "
+                                               "place on the keyboard."));
+}
 
 QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& place, const char* object)
 {
@@ -69,21 +89,21 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
       keys_(keys), preferences_(preferences), playSound_(std::move(play_sound))
 {
     setObjectName(QStringLiteral("keys_form"));
-    setWindowTitle(QStringLiteral("Keys"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("TKeysForm", "Keys")));
     applyWindowLook(this);
     ZoomLayout& zoomLayout = ZoomLayout::of(this);
     zoomLayout.fixSize(QSize(400, 318));
     const QFont windowFont = comicFont(15);
     zoomLayout.setFont(this, windowFont);
 
-    addLabel(this, QStringLiteral("Command"), windowFont, navy, 16, 10);
-    addLabel(this, QStringLiteral("Fixed keys"), windowFont, navy, 96, 10);
-    addLabel(this, QStringLiteral("Your key"), windowFont, navy, 272, 10);
+    addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Command")), windowFont, navy, 16, 10);
+    addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Fixed keys")), windowFont, navy, 96, 10);
+    addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Your key")), windowFont, navy, 272, 10);
     for (int i = 0; i < steering_commands; ++i) {
         const Row& row = rows[i];
         const int top = row_top + i * row_height;
-        addLabel(this, QLatin1String(row.command), windowFont, maroon, 16, top + 3);
-        addLabel(this, QLatin1String(row.fixed), comicFont(13, false), Qt::black, 96, top + 5);
+        addLabel(this, text(row.command), windowFont, maroon, 16, top + 3);
+        addLabel(this, text(row.fixed), comicFont(13, false), Qt::black, 96, top + 5);
         auto* catcher = new KeyCatcher(this);
         catcher->setObjectName(QLatin1String(row.object));
         zoomLayout.place(catcher, QRect(272, top, 112, 26));
@@ -95,13 +115,14 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
     }
 
     const int buttons_top = row_top + steering_commands * row_height + 4;
-    wasd_ = pushButton(this, QStringLiteral("WASD"), QRect(96, buttons_top, 80, 26), "wasd");
-    none_ =
-        pushButton(this, QStringLiteral("No extra keys"), QRect(184, buttons_top, 140, 26), "noExtraKeys");
+    wasd_ = pushButton(this, text(QT_TRANSLATE_NOOP("TKeysForm", "WASD")), QRect(96, buttons_top, 80, 26),
+                       "wasd");
+    none_ = pushButton(this, text(QT_TRANSLATE_NOOP("TKeysForm", "No extra keys")),
+                       QRect(184, buttons_top, 140, 26), "noExtraKeys");
     connect(wasd_, &QPushButton::clicked, this, &TKeysForm::useWasd);
     connect(none_, &QPushButton::clicked, this, &TKeysForm::clearAll);
 
-    notice_ = new QLabel(idle_notice, this);
+    notice_ = new QLabel(idleNotice(), this);
     notice_->setObjectName(QStringLiteral("notice"));
     zoomLayout.setFont(notice_, comicFont(13, false));
     notice_->setWordWrap(true);
@@ -127,7 +148,7 @@ void TKeysForm::showModal()
     if (parentWidget() != nullptr)
         centre_over_main(parentWidget(), this);
     stopCatching();
-    notice_->setText(idle_notice);
+    notice_->setText(idleNotice());
     ok_->setFocus();
     exec();
 }
@@ -137,9 +158,9 @@ void TKeysForm::startCatching(int row)
     stopCatching();
     KeyCatcher* catcher = catchers_[static_cast<std::size_t>(row)];
     catcher->setCatching(true);
-    catcher->setText(QStringLiteral("Press a key"));
+    catcher->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "Press a key")));
     catcher->setFocus();
-    notice_->setText(QStringLiteral("Press the key for %1.").arg(QLatin1String(rows[row].command)));
+    notice_->setText(text(rows[row].prompt));
 }
 
 void TKeysForm::keyCaught(int row, int physical, int layout)
@@ -148,10 +169,11 @@ void TKeysForm::keyCaught(int row, int physical, int layout)
     const QString why = keys_.choose(command, physical, layout);
     stopCatching();
     if (!why.isEmpty()) {
-        notice_->setText(why + QStringLiteral(" The key stays as it was."));
+        //: %1 is why the key was refused, a whole sentence.
+        notice_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "%1 The key stays as it was.")).arg(why));
         return;
     }
-    notice_->setText(QStringLiteral("%1 now %2.").arg(extraKeyName(physical), QLatin1String(rows[row].does)));
+    notice_->setText(text(rows[row].chosen).arg(extraKeyName(physical)));
     keysChanged();
 }
 
@@ -159,7 +181,7 @@ void TKeysForm::useWasd()
 {
     stopCatching();
     keys_.useWasd();
-    notice_->setText(QStringLiteral("W, A, S and D steer."));
+    notice_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "W, A, S and D steer.")));
     keysChanged();
 }
 
@@ -167,7 +189,7 @@ void TKeysForm::clearAll()
 {
     stopCatching();
     keys_.clearAll();
-    notice_->setText(QStringLiteral("Only the fixed keys steer and pause."));
+    notice_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "Only the fixed keys steer and pause.")));
     keysChanged();
 }
 
@@ -192,7 +214,8 @@ void TKeysForm::showKeys()
         if (catcher->catching())
             continue;
         const QString name = extraKeyName(keys_.key(static_cast<SteeringCommand>(i)));
-        catcher->setText(name.isEmpty() ? QStringLiteral("none") : name);
+        //: A key button's text when the command has no extra key.
+        catcher->setText(name.isEmpty() ? text(QT_TRANSLATE_NOOP("TKeysForm", "none")) : name);
     }
 }
 

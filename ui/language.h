@@ -5,8 +5,10 @@
 namespace tarvo::ui {
 
 // Installs the translation of `language` for the whole program and makes it
-// the running language; the one installed before is removed first. Empty, or
-// a language without a translation: English. Needs a QCoreApplication.
+// the running language, with Qt's own translation of that language when the
+// system has it (qtbase_CODE.qm among Qt's translations); the ones installed
+// before are removed first. Empty, or a language without a translation:
+// English. Needs a QCoreApplication.
 void installLanguage(const QString& language);
 
 // The running language, empty for English.

@@ -151,10 +151,11 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
 
     // The program's own controls, in the room left below Slow Game and
     // beside the button.
-    QuickTurns_ = checkBox(this, QStringLiteral("Quick turns"), QRect(16, 256, 120, 17), false);
+    QuickTurns_ = checkBox(this, QCoreApplication::translate("Toptions_form", "Quick turns"),
+                           QRect(16, 256, 120, 17), false);
     QuickTurns_->setObjectName(QStringLiteral("QuickTurns"));
     setTextColour(QuickTurns_, Qt::black);
-    Keys_ = new QPushButton(QStringLiteral("Keys..."), this);
+    Keys_ = new QPushButton(QCoreApplication::translate("Toptions_form", "Keys..."), this);
     Keys_->setObjectName(QStringLiteral("Keys"));
     layout.place(Keys_, QRect(320, 256, 105, 28));
     Keys_->setAutoDefault(false);

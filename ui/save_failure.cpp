@@ -2,6 +2,7 @@
 
 #include "ui/placement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <system_error>
@@ -17,6 +18,11 @@ QString shown(const fs::path& path)
     return QDir::toNativeSeparators(QString::fromStdString(path.string()));
 }
 
+QString text(const char* source)
+{
+    return QCoreApplication::translate("SaveFailure", source);
+}
+
 // Why the file could not be written, as the end of a sentence.
 QString reason(const tarvo::FileFailure& failure, const fs::path& file)
 {
@@ -28,42 +34,49 @@ QString reason(const tarvo::FileFailure& failure, const fs::path& file)
     const fs::path folder = whole.parent_path();
     switch (failure.problem) {
     case tarvo::FileProblem::read_only_folder:
-        return QStringLiteral("the folder %1 is read-only.").arg(shown(folder));
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "the folder %1 is read-only.")).arg(shown(folder));
     case tarvo::FileProblem::write_protected:
-        return QStringLiteral("the file %1 is write-protected.").arg(shown(whole));
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "the file %1 is write-protected.")).arg(shown(whole));
     case tarvo::FileProblem::not_a_file:
-        return QStringLiteral("%1 is not an ordinary file.").arg(shown(whole));
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "%1 is not an ordinary file.")).arg(shown(whole));
     case tarvo::FileProblem::broken_link:
-        return QStringLiteral("%1 is a link to a place that does not exist.").arg(shown(whole));
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "%1 is a link to a place that does not exist."))
+            .arg(shown(whole));
     case tarvo::FileProblem::no_folder:
-        return QStringLiteral("the folder %1 does not exist.").arg(shown(folder));
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "the folder %1 does not exist.")).arg(shown(folder));
     case tarvo::FileProblem::missing:
-        return QStringLiteral("the file %1 has been removed.").arg(shown(whole));
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "the file %1 has been removed.")).arg(shown(whole));
     case tarvo::FileProblem::disk_full:
-        return QStringLiteral("the disk is full.");
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "the disk is full."));
     case tarvo::FileProblem::none:
     case tarvo::FileProblem::other:
         break;
     }
     if (failure.error != 0) {
-        return QStringLiteral("%1 could not be written (%2).")
+        //: %2 is the system's own words for the error, in English.
+        return text(QT_TRANSLATE_NOOP("SaveFailure", "%1 could not be written (%2)."))
             .arg(shown(whole), QString::fromStdString(std::generic_category().message(failure.error)));
     }
-    return QStringLiteral("%1 could not be written.").arg(shown(whole));
+    return text(QT_TRANSLATE_NOOP("SaveFailure", "%1 could not be written.")).arg(shown(whole));
 }
 
 } // namespace
 
 QString scoreNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
 {
-    return QStringLiteral("Your score could not be saved: ") + reason(failure, file) +
-           QStringLiteral(" The table keeps it until you close the game.");
+    //: %1 is the reason, the end of a sentence ("the disk is full.").
+    return text(QT_TRANSLATE_NOOP(
+                    "SaveFailure",
+                    "Your score could not be saved: %1 The table keeps it until you close the game."))
+        .arg(reason(failure, file));
 }
 
 QString optionsNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
 {
-    return QStringLiteral("Your options could not be saved: ") + reason(failure, file) +
-           QStringLiteral(" They stay as you chose them until you close the game.");
+    //: %1 is the reason, the end of a sentence ("the disk is full.").
+    return text(QT_TRANSLATE_NOOP("SaveFailure", "Your options could not be saved: %1 They stay as you chose "
+                                                 "them until you close the game."))
+        .arg(reason(failure, file));
 }
 
 QWidget* showSaveNotice(QWidget* main, const QString& text)

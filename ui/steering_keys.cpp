@@ -3,6 +3,7 @@
 #include "game/keys.h"
 #include "ui/preferences.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 
 namespace tarvo::ui {
@@ -34,19 +35,26 @@ struct Command {
 };
 
 const Command commands[] = {
-    {{key::f1, key::digit1}, "F1 and 1 start a new game"},
-    {{key::f2, key::digit2}, "F2 and 2 start a training game"},
-    {{key::f3, key::digit3}, "F3 and 3 open the options"},
-    {{key::f4, key::digit4}, "F4 and 4 show the top ten"},
-    {{key::f5, key::digit5}, "F5 and 5 show the help"},
-    {{key::f6, key::digit6, key::escape}, "F6, 6 and Esc ask to quit"},
-    {{key::letter_p, key::pause}, "P and Pause pause the game"},
-    {{key::enter, key::space}, "Enter and Space start a new game after a finished one"},
-    {{key::up, key::keypad8}, "the Up arrow and keypad 8 steer up"},
-    {{key::right, key::keypad6}, "the Right arrow and keypad 6 steer right"},
-    {{key::down, key::keypad2}, "the Down arrow and keypad 2 steer down"},
-    {{key::left, key::keypad4}, "the Left arrow and keypad 4 steer left"},
+    {{key::f1, key::digit1}, QT_TRANSLATE_NOOP("SteeringKeys", "F1 and 1 start a new game")},
+    {{key::f2, key::digit2}, QT_TRANSLATE_NOOP("SteeringKeys", "F2 and 2 start a training game")},
+    {{key::f3, key::digit3}, QT_TRANSLATE_NOOP("SteeringKeys", "F3 and 3 open the options")},
+    {{key::f4, key::digit4}, QT_TRANSLATE_NOOP("SteeringKeys", "F4 and 4 show the top ten")},
+    {{key::f5, key::digit5}, QT_TRANSLATE_NOOP("SteeringKeys", "F5 and 5 show the help")},
+    {{key::f6, key::digit6, key::escape}, QT_TRANSLATE_NOOP("SteeringKeys", "F6, 6 and Esc ask to quit")},
+    {{key::letter_p, key::pause}, QT_TRANSLATE_NOOP("SteeringKeys", "P and Pause pause the game")},
+    {{key::enter, key::space},
+     QT_TRANSLATE_NOOP("SteeringKeys", "Enter and Space start a new game after a finished one")},
+    {{key::up, key::keypad8}, QT_TRANSLATE_NOOP("SteeringKeys", "the Up arrow and keypad 8 steer up")},
+    {{key::right, key::keypad6},
+     QT_TRANSLATE_NOOP("SteeringKeys", "the Right arrow and keypad 6 steer right")},
+    {{key::down, key::keypad2}, QT_TRANSLATE_NOOP("SteeringKeys", "the Down arrow and keypad 2 steer down")},
+    {{key::left, key::keypad4}, QT_TRANSLATE_NOOP("SteeringKeys", "the Left arrow and keypad 4 steer left")},
 };
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("SteeringKeys", source);
+}
 
 const char* commandOf(int code)
 {
@@ -60,7 +68,10 @@ const char* commandOf(int code)
 }
 
 constexpr int command_codes[steering_commands] = {key::up, key::right, key::down, key::left, key::letter_p};
-const char* const command_names[steering_commands] = {"Up", "Right", "Down", "Left", "Pause"};
+const char* const command_names[steering_commands] = {
+    QT_TRANSLATE_NOOP("SteeringKeys", "Up"), QT_TRANSLATE_NOOP("SteeringKeys", "Right"),
+    QT_TRANSLATE_NOOP("SteeringKeys", "Down"), QT_TRANSLATE_NOOP("SteeringKeys", "Left"),
+    QT_TRANSLATE_NOOP("SteeringKeys", "Pause")};
 const char* const preference_keys[steering_commands] = {"controls/up", "controls/right", "controls/down",
                                                         "controls/left", "controls/pause"};
 
@@ -97,18 +108,25 @@ int extraKeyCode(const QString& name)
 QString SteeringKeys::refusal(SteeringCommand command, int physical, int layout) const
 {
     QString name = extraKeyName(physical);
-    if (name.isEmpty())
-        name = QStringLiteral("That key");
+    if (name.isEmpty()) {
+        //: Stands for a key without a name in "%1 cannot be chosen: ...".
+        name = text(QT_TRANSLATE_NOOP("SteeringKeys", "That key"));
+    }
     for (const int code : {physical, layout}) {
-        if (const char* what = commandOf(code))
-            return QStringLiteral("%1 cannot be chosen: %2.").arg(name, QString::fromLatin1(what));
+        if (const char* what = commandOf(code)) {
+            //: %1 is the key ("F1", "That key"), %2 what the key already does ("F1 and 1 start a new game").
+            return text(QT_TRANSLATE_NOOP("SteeringKeys", "%1 cannot be chosen: %2.")).arg(name, text(what));
+        }
     }
     if (extraKeyName(physical).isEmpty())
-        return QStringLiteral("That key cannot be chosen.");
+        return text(QT_TRANSLATE_NOOP("SteeringKeys", "That key cannot be chosen."));
     for (int i = 0; i < steering_commands; ++i) {
-        if (i != static_cast<int>(index(command)) && keys_[static_cast<std::size_t>(i)] == physical)
-            return QStringLiteral("%1 cannot be chosen: it is already the key for %2.")
-                .arg(name, QString::fromLatin1(command_names[i]));
+        if (i != static_cast<int>(index(command)) && keys_[static_cast<std::size_t>(i)] == physical) {
+            //: %1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.
+            return text(QT_TRANSLATE_NOOP("SteeringKeys",
+                                          "%1 cannot be chosen: it is already the key for %2."))
+                .arg(name, text(command_names[i]));
+        }
     }
     return {};
 }

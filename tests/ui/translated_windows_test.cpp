@@ -5,6 +5,7 @@
 #include "ui/helpform.h"
 #include "ui/language.h"
 #include "ui/options_form.h"
+#include "ui/save_failure.h"
 #include "ui/status_panel.h"
 #include "ui/textform.h"
 #include "ui/textform2.h"
@@ -12,6 +13,7 @@
 #include "ui/top_ten.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +21,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 using namespace tarvo::ui;
 using namespace tarvo::ui::testing;
@@ -74,6 +79,7 @@ private slots:
         checkIntroduction(main.textform2());
         checkTopTen(main.topTen());
         checkGameComplete(&main);
+        checkSaveFailures();
     }
 
 private:
@@ -99,8 +105,129 @@ private:
         expect("Toptions_form", "Bonus in trining", part<QCheckBox>(options, "ChB")->text());
         expect("Toptions_form", "Slow Game", part<QCheckBox>(options, "CheckBox1")->text());
         expect("Toptions_form", "Sound", part<QCheckBox>(options, "CheckBox2")->text());
-        whenModalShown([](QWidget* window) { pressKey(window, Qt::Key_Escape); });
+        expect("Toptions_form", "Quick turns", part<QCheckBox>(options, "QuickTurns")->text());
+        expect("Toptions_form", "Keys...", part<QPushButton>(options, "Keys")->text());
+        whenModalShown([this](QWidget* window) {
+            whenModalShown([this](QWidget* keys) {
+                checkKeys(keys);
+                keys->close();
+            });
+            QTest::mouseClick(part<QPushButton>(window, "Keys"), Qt::LeftButton);
+            window->close();
+        });
         options->showModal();
+    }
+
+    // The keys window's captions, rows and buttons, and what it says while
+    // a player chooses, is refused and clears keys.
+    void checkKeys(QWidget* keys)
+    {
+        expect("TKeysForm", "Keys", keys->windowTitle());
+        QStringList labels;
+        for (const QLabel* label : keys->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* caption : {"Command", "Fixed keys", "Your key", "Up", "Up arrow, keypad 8", "Left",
+                                    "Left arrow, keypad 4", "Pause", "P, Pause"}) {
+            const QString shown = QCoreApplication::translate("TKeysForm", caption);
+            QVERIFY2(labels.contains(shown), caption);
+            expect("TKeysForm", caption, shown);
+        }
+        expect("TKeysForm", "WASD", part<QPushButton>(keys, "wasd")->text());
+        expect("TKeysForm", "No extra keys", part<QPushButton>(keys, "noExtraKeys")->text());
+        expect("TKeysForm", "none", part<QPushButton>(keys, "upKey")->text());
+        const auto notice = [keys] { return part<QLabel>(keys, "notice")->text(); };
+        expect("TKeysForm",
+               "Click a key button, then press the key. Keys count by their place on the keyboard.",
+               notice());
+
+        auto* up = part<QPushButton>(keys, "upKey");
+        QTest::mouseClick(up, Qt::LeftButton);
+        expect("TKeysForm", "Press a key", up->text());
+        expect("TKeysForm", "Press the key for Up.", notice());
+        pressKey(keys, Qt::Key_F2);
+        expectRefusal(notice(), QStringLiteral("F2"), "F2 and 2 start a training game");
+        QTest::mouseClick(up, Qt::LeftButton);
+        pressKey(keys, Qt::Key_Escape);
+        expectRefusal(notice(), translated("SteeringKeys", "That key"), "F6, 6 and Esc ask to quit");
+        QTest::mouseClick(up, Qt::LeftButton);
+        pressKey(keys, Qt::Key_Tab);
+        expectStays(notice(), "That key cannot be chosen.");
+
+        QTest::mouseClick(part<QPushButton>(keys, "pauseKey"), Qt::LeftButton);
+        expect("TKeysForm", "Press the key for Pause.", notice());
+        pressKey(keys, Qt::Key_K);
+        QCOMPARE(notice(), translated("TKeysForm", "%1 now pauses.").arg(QLatin1Char('K')));
+        QTest::mouseClick(part<QPushButton>(keys, "wasd"), Qt::LeftButton);
+        expect("TKeysForm", "W, A, S and D steer.", notice());
+        QTest::mouseClick(up, Qt::LeftButton);
+        pressKey(keys, Qt::Key_D);
+        expectStays(notice(), "%1 cannot be chosen: it is already the key for %2.", QStringLiteral("D"),
+                    translated("SteeringKeys", "Right"));
+        QTest::mouseClick(part<QPushButton>(keys, "noExtraKeys"), Qt::LeftButton);
+        expect("TKeysForm", "Only the fixed keys steer and pause.", notice());
+    }
+
+    // The notice of a refused key: why, in the running language, and that
+    // the key stays.
+    void expectRefusal(const QString& shown, const QString& key, const char* what)
+    {
+        expectStays(shown, "%1 cannot be chosen: %2.", key, translated("SteeringKeys", what));
+    }
+
+    void expectStays(const QString& shown, const char* why, const QString& first = {},
+                     const QString& second = {})
+    {
+        QString reason = translated("SteeringKeys", why);
+        if (!first.isEmpty())
+            reason = reason.arg(first, second);
+        QCOMPARE(shown, translated("TKeysForm", "%1 The key stays as it was.").arg(reason));
+    }
+
+    // What a save failure tells, for each reason a file may not be written.
+    void checkSaveFailures()
+    {
+        const std::filesystem::path file = files_.filePath(QStringLiteral("Tarvo.ten")).toStdString();
+        const QString whole = QDir::toNativeSeparators(files_.filePath(QStringLiteral("Tarvo.ten")));
+        const QString folder = QDir::toNativeSeparators(files_.path());
+        const QString diskFull = QString::fromStdString(std::generic_category().message(ENOSPC));
+        struct Reason {
+            tarvo::FileFailure failure;
+            const char* words;
+            QStringList places;
+        };
+        const Reason reasons[] = {
+            {{tarvo::FileProblem::read_only_folder, 0}, "the folder %1 is read-only.", {folder}},
+            {{tarvo::FileProblem::write_protected, 0}, "the file %1 is write-protected.", {whole}},
+            {{tarvo::FileProblem::not_a_file, 0}, "%1 is not an ordinary file.", {whole}},
+            {{tarvo::FileProblem::broken_link, 0}, "%1 is a link to a place that does not exist.", {whole}},
+            {{tarvo::FileProblem::no_folder, 0}, "the folder %1 does not exist.", {folder}},
+            {{tarvo::FileProblem::missing, 0}, "the file %1 has been removed.", {whole}},
+            {{tarvo::FileProblem::disk_full, ENOSPC}, "the disk is full.", {}},
+            {{tarvo::FileProblem::other, 0}, "%1 could not be written.", {whole}},
+            {{tarvo::FileProblem::other, ENOSPC}, "%1 could not be written (%2).", {whole, diskFull}},
+        };
+        for (const Reason& reason : reasons) {
+            QString why = translated("SaveFailure", reason.words);
+            for (const QString& place : reason.places)
+                why = why.arg(place);
+            QCOMPARE(scoreNotSavedText(reason.failure, file),
+                     translated("SaveFailure",
+                                "Your score could not be saved: %1 The table keeps it until you "
+                                "close the game.")
+                         .arg(why));
+            QCOMPARE(optionsNotSavedText(reason.failure, file),
+                     translated("SaveFailure", "Your options could not be saved: %1 They stay as you chose "
+                                               "them until you close the game.")
+                         .arg(why));
+        }
+    }
+
+    // The running language's words for `source`; a translated run has them.
+    QString translated(const char* context, const char* source)
+    {
+        const QString shown = QCoreApplication::translate(context, source);
+        expect(context, source, shown);
+        return shown;
     }
 
     void checkAbout(TAboutBox* about)

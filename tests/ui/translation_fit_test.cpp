@@ -12,8 +12,10 @@
 #include "ui/top_ten.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -62,8 +64,13 @@ QStringList textFaults(QWidget* window)
         const QList<QWidget*> texts = visibleTexts(parent);
         for (QWidget* w : texts) {
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                if (label->sizeHint().width() > label->width())
+                if (label->wordWrap()) {
+                    if (label->heightForWidth(label->width()) > label->height())
+                        faults << describe(w, label->text()) +
+                                      QStringLiteral(" needs more lines than it has");
+                } else if (label->sizeHint().width() > label->width()) {
                     faults << describe(w, label->text()) + QStringLiteral(" is cut short");
+                }
             } else if (auto* push = qobject_cast<QPushButton*>(w)) {
                 if (push->fontMetrics().horizontalAdvance(push->text()) + button_text_margin > push->width())
                     faults << describe(w, push->text()) + QStringLiteral(" is wider than its button");
@@ -83,7 +90,7 @@ QStringList textFaults(QWidget* window)
             for (QWidget* other : texts) {
                 if (other != w && w->geometry().intersects(other->geometry()) && w < other)
                     faults << describe(w, w->property("text").toString()) + QStringLiteral(" runs into ") +
-                                  other->objectName();
+                                  describe(other, other->property("text").toString());
             }
         }
         if (auto* group = qobject_cast<QGroupBox*>(parent)) {
@@ -94,6 +101,38 @@ QStringList textFaults(QWidget* window)
     const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle());
     if (caption + caption_bar_buttons > window->width())
         faults << QStringLiteral("caption \"%1\" is wider than its window").arg(window->windowTitle());
+    return faults;
+}
+
+// The keys a player may press in the keys window: each refused one with its
+// reason, and free ones that each row takes.
+constexpr Qt::Key refused_keys[] = {Qt::Key_F1,     Qt::Key_2,     Qt::Key_F3,     Qt::Key_F4,
+                                    Qt::Key_5,      Qt::Key_F6,    Qt::Key_P,      Qt::Key_Pause,
+                                    Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Up,
+                                    Qt::Key_Right,  Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Tab};
+constexpr Qt::Key free_keys[] = {Qt::Key_J, Qt::Key_K, Qt::Key_F7, Qt::Key_M, Qt::Key_N};
+const char* const key_rows[] = {"upKey", "rightKey", "downKey", "leftKey", "pauseKey"};
+
+// The keys window in every state it shows words in: waiting, waiting for
+// each row's key, each refusal, each choice, WASD, a key taken twice, none.
+QStringList keysWindowFaults(QWidget* keys)
+{
+    QStringList faults = textFaults(keys);
+    const auto press = [&faults, keys](const char* row, Qt::Key key) {
+        QTest::mouseClick(part<QPushButton>(keys, row), Qt::LeftButton);
+        faults << textFaults(keys);
+        pressKey(keys, key);
+        faults << textFaults(keys);
+    };
+    for (const Qt::Key key : refused_keys)
+        press("upKey", key);
+    for (std::size_t row = 0; row < std::size(key_rows); ++row)
+        press(key_rows[row], free_keys[row]);
+    QTest::mouseClick(part<QPushButton>(keys, "wasd"), Qt::LeftButton);
+    faults << textFaults(keys);
+    press("upKey", Qt::Key_D);
+    QTest::mouseClick(part<QPushButton>(keys, "noExtraKeys"), Qt::LeftButton);
+    faults << textFaults(keys);
     return faults;
 }
 
@@ -120,7 +159,7 @@ private slots:
         const QStringList languages = QStringList{QString()} + tarvo::i18n::availableLanguages();
         for (const QString& language : languages) {
             for (const char* window : {"main", "options", "about", "help", "message", "introduction",
-                                       "top_ten", "game_complete"}) {
+                                       "top_ten", "game_complete", "keys", "save_failure"}) {
                 const QString name = language.isEmpty() ? QStringLiteral("en") : language;
                 QTest::newRow(qPrintable(name + QLatin1Char(' ') + QLatin1String(window)))
                     << language << QString::fromLatin1(window);
@@ -184,12 +223,64 @@ private slots:
         } else if (window == QLatin1String("game_complete")) {
             Tgame_compl complete(&main);
             faults << textFaults(&complete);
+        } else if (window == QLatin1String("keys")) {
+            whenModalShown([&faults](QWidget* options) {
+                whenModalShown([&faults](QWidget* keys) {
+                    faults << keysWindowFaults(keys);
+                    keys->close();
+                });
+                QTest::mouseClick(part<QPushButton>(options, "Keys"), Qt::LeftButton);
+                options->close();
+            });
+            main.optionsForm()->showModal();
+        } else if (window == QLatin1String("save_failure")) {
+            faults << saveFailureFaults(&main);
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
 private:
+    // The top-ten window's note and the options window's notice when their
+    // files cannot be written: a folder stands where each file belongs.
+    QStringList saveFailureFaults(QWidget* main)
+    {
+        QStringList faults;
+        QTemporaryDir blocked;
+        const QString scores = blocked.filePath(QStringLiteral("Tarvo.ten"));
+        const QString settings = blocked.filePath(QStringLiteral("tv22.ini"));
+        if (!QDir().mkpath(scores) || !QDir().mkpath(settings)) {
+            faults << QStringLiteral("no folder in the files' place");
+            return faults;
+        }
+        Ttop_ten topTen(
+            main, [](int) {}, [] { return 400; }, scores.toStdString());
+        whenModalShown([&faults](QWidget* shown) {
+            QTest::keyClicks(shown->focusWidget(), QStringLiteral("Wide Wim"));
+            pressKey(shown, Qt::Key_Return);
+            if (part<QLabel>(shown, "saveNote")->isHidden())
+                faults << QStringLiteral("the top ten does not tell of its unsaved score");
+            faults << textFaults(shown);
+            pressKey(shown, Qt::Key_Escape);
+        });
+        topTen.showModal();
+
+        tarvo::Options fields;
+        Toptions_form options(
+            main, fields, [](int) {}, settings.toStdString());
+        options.load_settings();
+        whenModalShown([](QWidget* shown) { part<QPushButton>(shown, "Button1")->click(); });
+        options.showModal();
+        const QList<QMessageBox*> notices = main->findChildren<QMessageBox*>(QStringLiteral("saveNotice"));
+        if (notices.isEmpty())
+            faults << QStringLiteral("the options do not tell of their unsaved values");
+        for (QMessageBox* notice : notices) {
+            faults << textFaults(notice);
+            delete notice;
+        }
+        return faults;
+    }
+
     QTemporaryDir files_;
 };
 
