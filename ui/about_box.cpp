@@ -7,6 +7,7 @@
 #include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +17,30 @@ namespace tarvo::ui {
 
 namespace {
 
+// A button of the window that keeps the default look while the window is
+// inactive but the button is still its focus (the help window on top, another
+// program in front): Enter presses it once the window is active again, so the
+// marked button must be this one. Qt hands the look to the window's main
+// default button when the focus leaves with the activation; the focus-in a
+// dialog sends its focus widget at each showing takes it back.
+class TextButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPushButton::focusOutEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason && window()->focusWidget() == this) {
+            QFocusEvent keepLook(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(this, &keepLook);
+        }
+    }
+};
+
 QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& place)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new TextButton(caption, parent);
     ZoomLayout& layout = ZoomLayout::of(parent);
     layout.place(button, place);
     layout.setFont(button, comicFont(17));

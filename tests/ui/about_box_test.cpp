@@ -131,6 +131,64 @@ private slots:
         QVERIFY(about_->findChildren<Thelpform*>().isEmpty());
     }
 
+    // The button marked as the default is the one Enter presses, at every
+    // moment: "More INFO" at each showing, while the help window it opened is
+    // on top, after that window has closed and once the window is active
+    // again; "OK" once Tab has moved the focus there.
+    void defaultLookFollowsTheFocus()
+    {
+        const auto marked = [](QWidget* window) {
+            QStringList names;
+            for (const char* name : {"OKButton", "Button1"}) {
+                if (part<QPushButton>(window, name)->isDefault()) {
+                    names << QString::fromLatin1(name);
+                }
+            }
+            return names.join(QLatin1Char('+'));
+        };
+        QStringList seen;
+        int helpShowings = 0;
+        const auto openHelp = [&](QWidget* window) {
+            whenModalShown([&seen, &helpShowings, marked, window](QWidget* help) {
+                ++helpShowings;
+                seen << QStringLiteral("help on top: ") + marked(window);
+                pressKey(help, Qt::Key_Escape);
+            });
+            pressKey(window, Qt::Key_Return);
+        };
+        const auto activate = [](QWidget* window) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        };
+        whenModalShown([&](QWidget* window) {
+            seen << QStringLiteral("shown: ") + marked(window);
+            openHelp(window);
+            seen << QStringLiteral("help closed: ") + marked(window);
+            activate(window);
+            seen << QStringLiteral("active again: ") + marked(window);
+            openHelp(window);
+            activate(window);
+            pressKey(window, Qt::Key_Tab);
+            seen << QStringLiteral("tab: ") + marked(window);
+            pressKey(window, Qt::Key_Tab);
+            seen << QStringLiteral("tab again: ") + marked(window);
+            pressKey(window, Qt::Key_Tab); // closes with the focus on OK
+            pressKey(window, Qt::Key_Escape);
+        });
+        about_->showModal();
+        whenModalShown([&](QWidget* window) {
+            seen << QStringLiteral("shown again: ") + marked(window);
+            pressKey(window, Qt::Key_Escape);
+        });
+        about_->showModal();
+        QCOMPARE(helpShowings, 2);
+        QCOMPARE(seen,
+                 QStringList({QStringLiteral("shown: Button1"), QStringLiteral("help on top: Button1"),
+                              QStringLiteral("help closed: Button1"), QStringLiteral("active again: Button1"),
+                              QStringLiteral("help on top: Button1"), QStringLiteral("tab: OKButton"),
+                              QStringLiteral("tab again: Button1"), QStringLiteral("shown again: Button1")}));
+    }
+
     // The first showing is centred on the screen, the later ones over the
     // main window.
     void placement()
