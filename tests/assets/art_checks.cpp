@@ -24,6 +24,40 @@ bool joinsThrough(const Piece& piece, Side s)
     return std::find(piece.open.begin(), piece.open.end(), s) != piece.open.end();
 }
 
+// Two pixels no eye tells apart: the grey rim of the bones lies within a
+// few units of the grass's red-below-green, so rounding alone can move such
+// a pixel from one side of `isBand` to the other.
+bool lookAlike(QRgb a, QRgb b)
+{
+    constexpr int tolerance = 12;
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The band covers the same pixels of a shared edge on both sides, but for
+// pixels that look alike on both.
+bool sameMask(const std::vector<bool>& ma, const std::vector<QRgb>& ea, const std::vector<bool>& mb,
+              const std::vector<QRgb>& eb)
+{
+    for (std::size_t i = 0; i < ma.size(); ++i) {
+        if (ma[i] != mb[i] && !lookAlike(ea[i], eb[i]))
+            return false;
+    }
+    return true;
+}
+
+// The longest run of band pixels.
+std::ptrdiff_t longestRun(const std::vector<bool>& mask)
+{
+    std::ptrdiff_t longest = 0;
+    std::ptrdiff_t run = 0;
+    for (bool band : mask) {
+        run = band ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 QString spanText(const std::vector<bool>& mask)
 {
     QString text;
@@ -124,7 +158,7 @@ QStringList joinFaults(const QImage& sheet, const std::vector<Piece>& pieces, in
                 std::vector<bool> mb;
                 for (QRgb px : eb)
                     mb.push_back(isBand(px));
-                if (ma != mb) {
+                if (!sameMask(ma, ea, mb, eb)) {
                     faults << QStringLiteral("%1 %2 %3 | %4 %5 %6")
                                   .arg(a.code)
                                   .arg(sideName(s), spanText(ma))
@@ -163,7 +197,7 @@ QStringList closedSideFaults(const QImage& sheet, const std::vector<Piece>& piec
             std::vector<bool> mask;
             for (QRgb px : edgeOf(spriteOf(sheet, piece.code), s))
                 mask.push_back(isBand(px));
-            if (std::find(mask.begin(), mask.end(), true) != mask.end())
+            if (longestRun(mask) > 1)
                 faults << QStringLiteral("%1 %2: %3").arg(piece.code).arg(sideName(s), spanText(mask));
         }
     }

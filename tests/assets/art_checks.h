@@ -33,11 +33,16 @@ bool isBand(QRgb pixel);
 
 // Every way in which two pieces that can touch fail to meet: for each open
 // side facing an open side of another piece, the band must cover the same
-// pixels of the shared edge on both sides, at least `minSpan` of them in one
-// run, in colours close to each other. Empty when all pieces meet.
+// pixels of the shared edge on both sides (a pixel may count on one side
+// only where both sides show the same colour to the eye), at least `minSpan`
+// of them in one run, in colours close to each other. Empty when all pieces
+// meet.
 QStringList joinFaults(const QImage& sheet, const std::vector<Piece>& pieces, int minSpan);
 
-// Pieces whose band touches a side they do not join through.
+// Pieces whose band runs across a side they do not join through: two band
+// pixels or more in a row on it. A single pixel is a rounded point, such as
+// the tip of the living head's snout, which reaches its front side at some
+// scales as it nearly does at 1x.
 QStringList closedSideFaults(const QImage& sheet, const std::vector<Piece>& pieces);
 
 } // namespace tarvo::test

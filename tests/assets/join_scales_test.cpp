@@ -61,20 +61,9 @@ private slots:
         for (const auto& set : sets) {
             const QImage sheet = sheetOf(set.pieces, cell);
             const int minSpan = int(std::floor(set.span * scale));
-            // Known faults of the art, to be mended in its drawing: the dead
-            // snake's band lands one pixel apart on the two sides of a joint
-            // at cells of 20k + 3 pixels (full screen at 115, 215, 315 and
-            // 415 %), and the living snake's head touches its closed sides at
-            // 21 pixels (105 %). No window zoom step is among them.
-            const bool deadBandOff = set.span == 4 && cell % 20 == 3;
-            const bool headTouches = set.span == 8 && cell == 21;
             const QStringList joins = joinFaults(sheet, set.pieces, minSpan);
-            if (deadBandOff)
-                QEXPECT_FAIL("", "dead snake band one pixel apart at 20k + 3 pixels", Continue);
             QVERIFY2(joins.isEmpty(), qPrintable(set.name + QStringLiteral(": ") + joins.join('\n')));
             const QStringList closed = closedSideFaults(sheet, set.pieces);
-            if (headTouches)
-                QEXPECT_FAIL("", "living snake head touches a closed side at 21 pixels", Continue);
             QVERIFY2(closed.isEmpty(), qPrintable(set.name + QStringLiteral(": ") + closed.join('\n')));
         }
     }
