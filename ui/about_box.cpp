@@ -105,9 +105,9 @@ void TAboutBox::setProgramIcon(const QPixmap& picture)
 void TAboutBox::showModal()
 {
     if (!shownBefore_) {
-        centreOnScreen(main_, this);
+        ZoomLayout::of(this).placeWindow([this] { centreOnScreen(main_, this); });
     } else if (main_ != nullptr) {
-        centre_over_main(main_, this);
+        ZoomLayout::of(this).placeWindow([this] { centre_over_main(main_, this); });
     }
     shownBefore_ = true;
     exec();

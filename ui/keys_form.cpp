@@ -146,7 +146,7 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
 void TKeysForm::showModal()
 {
     if (parentWidget() != nullptr)
-        centre_over_main(parentWidget(), this);
+        ZoomLayout::of(this).placeWindow([this] { centre_over_main(parentWidget(), this); });
     stopCatching();
     notice_->setText(idleNotice());
     ok_->setFocus();

@@ -209,7 +209,7 @@ void Toptions_form::load_settings()
 void Toptions_form::showModal()
 {
     if (main_ != nullptr) {
-        centre_over_main(main_, this);
+        ZoomLayout::of(this).placeWindow([this] { centre_over_main(main_, this); });
     }
     Button1_->setFocus();
     exec();

@@ -1,6 +1,7 @@
 #include "ui/save_failure.h"
 
 #include "ui/placement.h"
+#include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ QWidget* showSaveNotice(QWidget* main, const QString& text)
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setModal(false);
     notice->setWindowModality(Qt::NonModal);
+    zoomMessageBox(*notice);
     notice->adjustSize();
     if (main != nullptr) {
         centre_over_main(main, notice);

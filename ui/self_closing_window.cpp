@@ -32,7 +32,7 @@ void SelfClosingWindow::showUntilClosed()
 {
     Timer1_->start();
     if (main_ != nullptr) {
-        centre_over_main(main_, this);
+        ZoomLayout::of(this).placeWindow([this] { centre_over_main(main_, this); });
     }
     Button1_->setFocus();
     exec();

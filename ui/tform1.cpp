@@ -18,6 +18,7 @@
 #include "ui/tick_log.h"
 #include "ui/top_ten.h"
 #include "ui/zoom_layout.h"
+#include "ui/zoom_style.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -97,6 +98,7 @@ TForm1::TForm1(QSize screenSize)
               }),
       timer2_(1000, [this] { tarvo::Timer2Timer(game_); })
 {
+    followZoomInControls();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvo2"));
     applyWindowLook(this);
@@ -581,9 +583,12 @@ void TForm1::help()
 
 bool TForm1::quit_question()
 {
-    return QMessageBox::question(nullptr, QCoreApplication::translate("TForm1", "Quit"),
-                                 QCoreApplication::translate("TForm1", "Do You Want to Quit?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TForm1", "Quit"),
+                    QCoreApplication::translate("TForm1", "Do You Want to Quit?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    zoomMessageBox(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TForm1::quit()

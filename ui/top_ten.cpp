@@ -148,7 +148,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
 void Ttop_ten::showModal()
 {
     if (main_ != nullptr) {
-        move(besideMain(main_, QPoint(250, 60)));
+        ZoomLayout::of(this).placeWindow([this] { move(besideMain(main_, QPoint(250, 60))); });
     }
     exec();
 }

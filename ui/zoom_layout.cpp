@@ -6,8 +6,51 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
 
 namespace tarvo::ui {
+
+namespace {
+
+QStyle::StandardPixmap standardPixmapOf(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Information:
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+} // namespace
+
+void zoomMessageBox(QMessageBox& box)
+{
+    const Zoom zoom = ZoomLevel::current();
+    if (zoom == Zoom())
+        return;
+    box.setFont(zoom(box.font()));
+    if (box.icon() == QMessageBox::NoIcon)
+        return;
+    // The style may have the icon at its own size only; it is then enlarged.
+    const QSize wanted = zoom(box.iconPixmap().deviceIndependentSize().toSize());
+    const qreal ratio = box.devicePixelRatio();
+    const QIcon icon = box.style()->standardIcon(standardPixmapOf(box.icon()), nullptr, &box);
+    QPixmap picture = icon.pixmap(wanted, ratio);
+    if (picture.deviceIndependentSize().toSize() != wanted) {
+        picture = picture.scaled(wanted * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    box.setIconPixmap(picture);
+}
 
 ZoomLayout& ZoomLayout::of(QWidget* window)
 {
@@ -93,6 +136,12 @@ void ZoomLayout::onRelayout(std::function<void(Zoom)> step)
     steps_.push_back(std::move(step));
 }
 
+void ZoomLayout::placeWindow(std::function<void()> placement)
+{
+    placement_ = std::move(placement);
+    placement_();
+}
+
 void ZoomLayout::applyPicture(const Entry& e)
 {
     const QPixmap picture = programPicture(e.picture, zoom_, devicePixelRatio());
@@ -149,6 +198,13 @@ void ZoomLayout::apply(Zoom zoom)
         applyEntry(entries_[i]);
     for (const auto& step : steps_)
         step(zoom_);
+    // Once the main window has taken its own new size and place.
+    if (placement_ && window_->isVisible()) {
+        QTimer::singleShot(0, window_, [this] {
+            if (window_->isVisible())
+                placement_();
+        });
+    }
     emit relaidOut(zoom_);
 }
 

@@ -12,7 +12,13 @@
 #include <optional>
 #include <vector>
 
+class QMessageBox;
+
 namespace tarvo::ui {
+
+// A message box of Qt's own, its text, buttons and icon, at the program's
+// zoom; at 100 % it stays exactly as Qt makes it. Call before showing it.
+void zoomMessageBox(QMessageBox& box);
 
 // Lays out one window's controls from their 100 % places, sizes, fonts and
 // pictures at the program's zoom (ZoomLevel), and again whenever the zoom
@@ -50,6 +56,9 @@ public:
     void setPicture(QWidget* control, const QString& name);
     // Something more to do after each layout (item heights, derived places).
     void onRelayout(std::function<void(Zoom)> step);
+    // Places the window now with `placement`, and again just after each zoom
+    // change while it is shown, so it keeps its place by the main window.
+    void placeWindow(std::function<void()> placement);
 
     // Lays everything out again at the zoom (and at the same origin).
     void apply(Zoom zoom);
@@ -78,6 +87,7 @@ private:
     std::optional<QSize> fixedSize_;
     std::vector<Entry> entries_;
     std::vector<std::function<void(Zoom)>> steps_;
+    std::function<void()> placement_;
 };
 
 } // namespace tarvo::ui

@@ -1,6 +1,7 @@
 #include "art/sprites.h"
 #include "game/control.h"
 #include "ui/board_view.h"
+#include "ui/options_form.h"
 #include "ui/preferences.h"
 #include "ui/program_art.h"
 #include "ui/status_panel.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -250,6 +252,105 @@ private slots:
             },
             &seen);
         QTest::keyClick(form.get(), Qt::Key_F1);
+        QVERIFY(seen);
+    }
+
+    // A window open while the zoom changes takes the new size and keeps its
+    // place by the main window: centred over it, or at its offset from it.
+    void openWindowKeepsItsPlace()
+    {
+        makeForm();
+        form->setGeometry(QRect(QPoint(50, 40), form->size()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto zoomIn = [](QWidget* window) {
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        };
+        bool seen = false;
+        whenShown(
+            [&](QWidget* window) {
+                zoomIn(window);
+                QCOMPARE(window->size(), Zoom(150)(QSize(441, 293)));
+                const QSize outer = window->frameGeometry().size();
+                const QSize mainSize = form->frameGeometry().size();
+                QTRY_COMPARE(window->pos(), form->pos() + QPoint((mainSize.width() - outer.width()) / 2,
+                                                                 (mainSize.height() - outer.height()) / 2));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F3);
+        QVERIFY(seen);
+
+        whenShown(
+            [&](QWidget* window) {
+                zoomIn(window);
+                QCOMPARE(window->size(), Zoom(200)(QSize(273, 383)));
+                QTRY_COMPARE(window->pos(), form->pos() + Zoom(200)(QPoint(250, 60)));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F4);
+        QVERIFY(seen);
+    }
+
+    // Qt's own parts of the controls, the boxes of the check boxes and radio
+    // buttons and the lists' scroll bars, follow the zoom; back at 100 % a
+    // window is drawn exactly as before the zoom ever changed.
+    void controlsFollowTheZoom()
+    {
+        makeForm();
+        QWidget* options = form->optionsForm();
+        const auto metric = [options](QStyle::PixelMetric which) {
+            return options->style()->pixelMetric(which, nullptr, options);
+        };
+        const QStyle::PixelMetric metrics[] = {QStyle::PM_IndicatorWidth, QStyle::PM_ExclusiveIndicatorHeight,
+                                               QStyle::PM_ScrollBarExtent};
+        QList<int> plain;
+        for (const QStyle::PixelMetric which : metrics)
+            plain << metric(which);
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        const QImage before = options->grab().toImage();
+
+        form->setWindowZoom(Zoom(200));
+        for (int i = 0; i < int(std::size(metrics)); ++i)
+            QCOMPARE(metric(metrics[i]), 2 * plain[i]);
+
+        form->setWindowZoom(Zoom());
+        for (int i = 0; i < int(std::size(metrics)); ++i)
+            QCOMPARE(metric(metrics[i]), plain[i]);
+        QCOMPARE(options->grab().toImage(), before);
+        options->hide();
+    }
+
+    // Qt's own message box, the quit question, shows its text and icon at
+    // the zoom, and as Qt makes it at 100 %.
+    void quitQuestionAtTheZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+    }
+
+    void quitQuestionAtTheZoom()
+    {
+        QFETCH(int, percent);
+        const Zoom zoom(percent);
+        makeForm();
+        form->setWindowZoom(zoom);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        bool seen = false;
+        whenShown(
+            [&](QWidget* window) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                QVERIFY(box != nullptr);
+                QCOMPARE(box->font(), zoom(QApplication::font(box)));
+                const QMessageBox plain(QMessageBox::Question, QString(), QString());
+                QCOMPARE(box->iconPixmap().deviceIndependentSize().toSize(),
+                         zoom(plain.iconPixmap().deviceIndependentSize().toSize()));
+            },
+            &seen);
+        QTest::keyClick(form.get(), Qt::Key_F6);
         QVERIFY(seen);
     }
 
