@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QTransform>
+#include <algorithm>
 
 namespace tarvo::art::detail {
 
@@ -179,6 +180,18 @@ QRectF exitPlateRect()
     return QRectF(1.2, 2.2, 37.6, 13.6);
 }
 
+namespace {
+
+// The font's own room between the last letter of `first` and the first of
+// `second` when they are set as one word.
+qreal spacing(const QString& first, const QString& second)
+{
+    return textOutline(first + second).boundingRect().width() - textOutline(first).boundingRect().width() -
+           textOutline(second).boundingRect().width();
+}
+
+} // namespace
+
 std::array<QPainterPath, 2> exitPlateWord()
 {
     const QString word = QCoreApplication::translate("Pictures", exit_word);
@@ -196,9 +209,12 @@ std::array<QPainterPath, 2> exitPlateWord()
     }
     const QString first = word.left(split);
     const QString second = word.mid(split);
+    // The English plate leaves 1.6 units between EX and IT; other words leave
+    // as much more or less as the font spaces the two letters at their split.
+    const qreal gap =
+        std::max(0.2, 1.6 * spacing(first, second) / spacing(QStringLiteral("EX"), QStringLiteral("IT")));
     // One size and one baseline for both parts, the capitals 8.6 units high
     // unless a part needs less to fit its cell of the plate.
-    const qreal gap = 1.6;
     const QRectF plate = exitPlateRect();
     const qreal room = 20 - gap / 2 - (plate.left() + 1.2);
     qreal k = 8.6 / capHeight();
