@@ -116,7 +116,7 @@ TEST_F(TwoCopiesTest, ScorePushedOutByTheOtherCopyIsNotWritten)
     start_up(a);
     start_up(b);
     for (int k = 1; k <= 9; ++k) {
-        commit_name(a, offer_score(a, 1000 - k), "A" + std::to_string(k));
+        commit_name(a, offer_score(a, 1000 - k), std::string("A").append(std::to_string(k)));
     }
     const int rank = offer_score(b, 50); // b takes in a's nine rows: the last row is free
     ASSERT_EQ(rank, 10);
