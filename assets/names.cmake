@@ -1,7 +1,9 @@
 # The names of the generated art: the one list the build stores as resources
 # and, through the header written here (assets/asset_names.h in the build
 # tree), the generator draws, the program loads and the tests check.
-#   pictures  pictures/NAME.png and pictures/NAME@2x.png
+#   pictures  pictures/NAME.png and pictures/NAME@Sx.png for each larger
+#             stored scale S
+#   sprites   sprites/sheet.png and sprites/sheet@Sx.png
 #   icons     icons/tarvo2-SIZE.png
 #   sounds    sounds/sN.wav, one for each sound event N of game/events.h,
 #             read from its "snd_... = N," lines
@@ -13,6 +15,10 @@ set(TARVO_PICTURE_NAMES title new_game new_game_pressed training training_presse
 set(TARVO_WORDED_PICTURE_NAMES title new_game new_game_pressed training training_pressed options
   options_pressed top_ten top_ten_pressed help help_pressed exit score level ok_button top_scores game_complete)
 set(TARVO_ICON_SIZES 16 32 48 64 128 256)
+# The scales above 1x the art is stored at, as file name suffixes: 150 %, the
+# zoom a 1920 x 1080 screen starts at, and 2x. The program draws any other
+# scale when it first needs it.
+set(TARVO_ART_SUFFIXES @1.5x @2x)
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/game/events.h sound_lines REGEX "^ +snd_[a-z_]+ = [0-9]+,")
 set(TARVO_SOUND_NAMES)
@@ -29,4 +35,10 @@ set(TARVO_ASSET_NAMES_DIR ${CMAKE_BINARY_DIR}/generated)
 list(JOIN TARVO_PICTURE_NAMES "\", \"" picture_list)
 list(JOIN TARVO_ICON_SIZES ", " icon_list)
 list(JOIN TARVO_SOUND_NAMES "\", \"" sound_list)
+set(scale_items)
+foreach(suffix IN LISTS TARVO_ART_SUFFIXES)
+  string(REGEX REPLACE "^@([0-9.]+)x$" "\\1" scale "${suffix}")
+  list(APPEND scale_items "{${scale}, \"${suffix}\"}")
+endforeach()
+list(JOIN scale_items ", " scale_list)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/asset_names.h.in ${TARVO_ASSET_NAMES_DIR}/assets/asset_names.h @ONLY)

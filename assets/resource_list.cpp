@@ -6,11 +6,16 @@ namespace tarvo::assets {
 
 QStringList resourcePaths()
 {
-    QStringList paths{QStringLiteral(":/sprites/sheet.png"), QStringLiteral(":/sprites/sheet@2x.png")};
-    for (const std::string_view name : picture_names) {
-        const QString picture = QString::fromLatin1(name.data(), qsizetype(name.size()));
-        paths << QStringLiteral(":/pictures/%1.png").arg(picture)
-              << QStringLiteral(":/pictures/%1@2x.png").arg(picture);
+    QStringList suffixes{QString()};
+    for (const StoredScale& stored : stored_scales)
+        suffixes << QString::fromLatin1(stored.suffix.data(), qsizetype(stored.suffix.size()));
+    QStringList paths;
+    for (const QString& suffix : suffixes) {
+        paths << QStringLiteral(":/sprites/sheet%1.png").arg(suffix);
+        for (const std::string_view name : picture_names) {
+            const QString picture = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            paths << QStringLiteral(":/pictures/%1%2.png").arg(picture, suffix);
+        }
     }
     for (const int size : icon_sizes)
         paths << QStringLiteral(":/icons/tarvo2-%1.png").arg(size);

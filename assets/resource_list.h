@@ -4,8 +4,9 @@
 
 namespace tarvo::assets {
 
-// Every resource path the generated art is stored under: the two sprite
-// sheets, each picture at 1x and @2x, the window icons and the sound effects.
+// Every resource path the generated art is stored under: the sprite sheet
+// and each picture at 1x and at every stored scale, the window icons and
+// the sound effects.
 QStringList resourcePaths();
 
 } // namespace tarvo::assets

@@ -3,10 +3,12 @@
 #include "art/paint.h"
 #include "art/pictures.h"
 #include "art/sprites.h"
+#include "assets/asset_names.h"
 #include "ui/language.h"
 
 #include <QHash>
 #include <cmath>
+#include <optional>
 
 namespace tarvo::ui {
 
@@ -74,16 +76,27 @@ QPixmap drawnPicture(const QString& name, qreal scale)
     return picture;
 }
 
+// The file name suffix of the art stored at `scale`; none when the scale is
+// not stored and must be drawn.
+std::optional<QString> storedSuffix(qreal scale)
+{
+    if (scale == 1)
+        return QString();
+    for (const tarvo::assets::StoredScale& stored : tarvo::assets::stored_scales) {
+        if (stored.scale == scale)
+            return QString::fromLatin1(stored.suffix.data(), qsizetype(stored.suffix.size()));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio)
 {
     const qreal scale = zoom.factor() * devicePixelRatio;
     QPixmap picture;
-    if (scale == 1)
-        picture.load(localPath(QStringLiteral(":/pictures/%1.png").arg(name)));
-    else if (scale == 2)
-        picture.load(localPath(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
+    if (const std::optional<QString> suffix = storedSuffix(scale))
+        picture.load(localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix)));
     if (picture.isNull())
         picture = drawnPicture(name, scale);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -97,14 +110,12 @@ int cellPixels(Zoom zoom, qreal devicePixelRatio)
 
 QPixmap programSpriteSheet(int cell)
 {
+    const qreal scale = cell / 20.0;
     QPixmap sheet;
-    if (cell == 20)
-        sheet.load(localPath(QStringLiteral(":/sprites/sheet.png")));
-    else if (cell == 40)
-        sheet.load(localPath(QStringLiteral(":/sprites/sheet@2x.png")));
+    if (const std::optional<QString> suffix = storedSuffix(scale))
+        sheet.load(localPath(QStringLiteral(":/sprites/sheet%1.png").arg(*suffix)));
     if (!sheet.isNull())
         return sheet;
-    const qreal scale = cell / 20.0;
     const QString key = runningLanguage() + QStringLiteral("/#sheet");
     sheet = drawnArt().get(scale, key);
     if (sheet.isNull()) {

@@ -8,10 +8,10 @@
 namespace tarvo::ui {
 
 // The pictures and the sprite sheet at the size they take on screen: a zoom
-// times the screen's device pixel ratio. One and two screen pixels per 100 %
-// pixel come from the stored drawings; any other scale is drawn by the art
-// library the first time it is asked for and kept, so drawing happens once
-// per zoom change and never while the game runs.
+// times the screen's device pixel ratio. The scales stored in the program
+// (1x, 1.5x, 2x) come from the stored drawings; any other scale is drawn by
+// the art library the first time it is asked for and kept, so drawing
+// happens once per zoom change and never while the game runs.
 
 // The picture NAME for windows shown at `zoom` on a screen of
 // `devicePixelRatio`: its device-independent size is its 100 % size times

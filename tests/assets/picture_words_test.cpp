@@ -5,12 +5,15 @@
 #include "art/paint.h"
 #include "art/pictures.h"
 #include "art/sprites.h"
+#include "assets/asset_names.h"
 #include "translations/languages.h"
 
 #include <QImage>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace tarvo::art;
 
@@ -176,6 +179,41 @@ private slots:
         for (const QString& file : {QStringLiteral("sheet.png"), QStringLiteral("sheet@2x.png")}) {
             const QImage english = load(QStringLiteral(":/sprites/") + file);
             QCOMPARE(load(QStringLiteral(":/sprites/%1/%2").arg(language, file)).size(), english.size());
+        }
+    }
+
+    void storedArtIsTheLibrarys_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList languages = QStringList{QString()} + tarvo::i18n::availableLanguages();
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language.isEmpty() ? QStringLiteral("en") : language)) << language;
+    }
+
+    // The program loads the art stored at 1x and at each stored scale, and
+    // draws it at any other scale: both ways give the same pixels, so a
+    // zoom looks the same whether its art was stored or drawn.
+    void storedArtIsTheLibrarys()
+    {
+        QFETCH(QString, language);
+        install(language);
+        const QString folder = language.isEmpty() ? QString() : language + QLatin1Char('/');
+        std::vector<std::pair<qreal, QString>> scales{{1.0, QString()}};
+        for (const tarvo::assets::StoredScale& stored : tarvo::assets::stored_scales)
+            scales.emplace_back(stored.scale,
+                                QString::fromLatin1(stored.suffix.data(), qsizetype(stored.suffix.size())));
+        for (const auto& [scale, suffix] : scales) {
+            const QString sheet = QStringLiteral(":/sprites/%1sheet%2.png").arg(folder, suffix);
+            QVERIFY2(load(sheet) == spriteSheet(scale).convertToFormat(QImage::Format_RGB32),
+                     qPrintable(sheet));
+            for (const Picture& picture : pictures()) {
+                if (!language.isEmpty() && picture.words.empty())
+                    continue;
+                const QString path =
+                    QStringLiteral(":/pictures/%1%2%3.png").arg(folder, picture.name, suffix);
+                QVERIFY2(load(path) == renderPicture(picture, scale).convertToFormat(QImage::Format_RGB32),
+                         qPrintable(path));
+            }
         }
     }
 

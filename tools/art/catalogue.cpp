@@ -10,30 +10,34 @@
 #include <QTranslator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tarvo::art {
 
 namespace {
 
+QString nameOf(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 // The pictures that carry words, and the sprite sheet with the exit plate,
 // drawn in the running language into `folder` ("" for English).
 void addWordedArt(std::vector<GeneratedFile>& files, const QString& folder, bool allPictures)
 {
-    files.push_back({QStringLiteral("sprites/%1sheet.png").arg(folder), pngBytes(spriteSheet(1))});
-    files.push_back({QStringLiteral("sprites/%1sheet@2x.png").arg(folder), pngBytes(spriteSheet(2))});
-    for (const Picture& picture : pictures()) {
-        if (!allPictures && picture.words.empty())
-            continue;
-        files.push_back({QStringLiteral("pictures/%1%2.png").arg(folder, picture.name),
-                         pngBytes(renderPicture(picture, 1))});
-        files.push_back({QStringLiteral("pictures/%1%2@2x.png").arg(folder, picture.name),
-                         pngBytes(renderPicture(picture, 2))});
+    std::vector<std::pair<qreal, QString>> scales{{1.0, QString()}};
+    for (const assets::StoredScale& stored : assets::stored_scales)
+        scales.emplace_back(stored.scale, nameOf(stored.suffix));
+    for (const auto& [scale, suffix] : scales) {
+        files.push_back(
+            {QStringLiteral("sprites/%1sheet%2.png").arg(folder, suffix), pngBytes(spriteSheet(scale))});
+        for (const Picture& picture : pictures()) {
+            if (!allPictures && picture.words.empty())
+                continue;
+            files.push_back({QStringLiteral("pictures/%1%2%3.png").arg(folder, picture.name, suffix),
+                             pngBytes(renderPicture(picture, scale))});
+        }
     }
-}
-
-QString nameOf(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // The item of `items` called `name`; the build stores exactly the listed
