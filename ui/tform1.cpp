@@ -267,14 +267,7 @@ void TForm1::setFullScreenView(bool on)
     if (preferences_ != nullptr)
         preferences_->setValue(fullScreenKey, on);
     if (on) {
-        windowedPos_ = pos();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // Without a window manager nothing else gives the window the screen.
-        if (const QScreen* shownOn = screen())
-            setGeometry(shownOn->geometry());
-        setWindowState(windowState() | Qt::WindowFullScreen);
-        showAt(Zoom::fullScreen(size(), client()));
+        enterFullScreen();
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         showAt(windowZoom_);
@@ -301,14 +294,20 @@ void TForm1::restoreView(Preferences& preferences)
     showAt(windowZoom_);
     if (preferences.boolValue(fullScreenKey, false)) {
         fullScreen_ = true;
-        windowedPos_ = pos();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (const QScreen* shownOn = screen())
-            setGeometry(shownOn->geometry());
-        setWindowState(windowState() | Qt::WindowFullScreen);
-        showAt(Zoom::fullScreen(size(), client()));
+        enterFullScreen();
     }
+}
+
+void TForm1::enterFullScreen()
+{
+    windowedPos_ = pos();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Without a window manager nothing else gives the window the screen.
+    if (const QScreen* shownOn = screen())
+        setGeometry(shownOn->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    showAt(Zoom::fullScreen(size(), client()));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -142,6 +142,8 @@ private:
     // Lays the window out at a zoom: its size (in a window), its controls,
     // its pictures and the board.
     void showAt(Zoom zoom);
+    // Takes the whole screen and shows the game at the largest zoom that fits.
+    void enterFullScreen();
     void relayout(Zoom zoom);
     // Each menu picture and hidden twin at the current scale, pressed or not
     // as the game has them.
