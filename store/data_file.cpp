@@ -213,6 +213,22 @@ FileFailure DataFile::write_at(std::uint64_t offset, std::span<const std::uint8_
     return {};
 }
 
+FileFailure DataFile::truncate_to(std::uint64_t size)
+{
+    if (fd_ < 0) {
+        return {FileProblem::other, EBADF};
+    }
+    if (!writable_) {
+        return {FileProblem::write_protected, EACCES};
+    }
+    while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) {
+            return failure_of(errno, {}, false);
+        }
+    }
+    return {};
+}
+
 void DataFile::lock()
 {
     using namespace std::chrono_literals;
@@ -259,6 +275,7 @@ FileFailure DataFile::open_existing(const fs::path& path)
     if (file_ == nullptr) {
         return failure_of(errno, path, false);
     }
+    path_ = path;
     return {};
 }
 
@@ -273,6 +290,7 @@ FileFailure DataFile::create(const fs::path& path)
     if (file_ == nullptr) {
         return failure_of(errno, path, true);
     }
+    path_ = path;
     writable_ = true;
     return {};
 }
@@ -304,6 +322,22 @@ FileFailure DataFile::write_at(std::uint64_t offset, std::span<const std::uint8_
         const int error = errno != 0 ? errno : ENOSPC;
         std::clearerr(file_);
         return failure_of(error, {}, false);
+    }
+    return {};
+}
+
+FileFailure DataFile::truncate_to(std::uint64_t size)
+{
+    if (file_ == nullptr) {
+        return {FileProblem::other, EBADF};
+    }
+    if (!writable_) {
+        return {FileProblem::write_protected, EACCES};
+    }
+    std::error_code failed;
+    std::filesystem::resize_file(path_, size, failed);
+    if (failed) {
+        return failure_of(failed.value(), {}, false);
     }
     return {};
 }

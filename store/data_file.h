@@ -65,6 +65,8 @@ public:
     std::optional<std::size_t> read_at(std::uint64_t offset, std::span<std::uint8_t> buffer);
     // Writes every byte at the offset and pushes them to the system.
     FileFailure write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Cuts the file to `size` bytes, or fills it with zero bytes up to them.
+    FileFailure truncate_to(std::uint64_t size);
 
     // Takes an advisory lock that other copies of the game respect, waiting
     // a short while at most for one of them to finish. Where locks are not
@@ -76,6 +78,7 @@ private:
     int fd_ = -1;
 #else
     std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
 #endif
     bool writable_ = false;
 };

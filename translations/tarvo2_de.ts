@@ -176,6 +176,11 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Deine Optionen konnten nicht gespeichert werden: %1 Sie bleiben, wie du sie gewählt hast, bis du das Spiel schließt.</translation>
     </message>
+    <message>
+        <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Deine Zoom- und Tastenwahl konnte nicht gespeichert werden: %1 Sie bleibt, wie du sie gewählt hast, bis du das Spiel schließt.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -273,6 +278,14 @@
         <source>%1 cannot be chosen: it is already the key for %2.</source>
         <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
         <translation>%1 ist nicht wählbar: schon die Taste für %2.</translation>
+    </message>
+    <message>
+        <source>F11 switches full screen</source>
+        <translation>F11 schaltet den Vollbildmodus um</translation>
+    </message>
+    <message>
+        <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
+        <translation>Strg mit Plus, Minus, Gleich oder 0 ändert den Zoom</translation>
     </message>
 </context>
 <context>
@@ -710,6 +723,14 @@ Grafikkarte mit
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 ist kein Maßstab, den das Spiel verwenden kann: gib eine Zahl von 0.25 bis 8 an oder entferne die Variable</translation>
+    </message>
+    <message>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: Der Maßstab des Bildschirms, %1, liegt außerhalb dessen, was das Spiel zeigen kann (0.25 bis 8); prüfe QT_SCALE_FACTOR und QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

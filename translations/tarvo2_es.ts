@@ -176,6 +176,11 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>No se pudieron guardar tus opciones: %1 Se quedan como las elegiste hasta que cierres el juego.</translation>
     </message>
+    <message>
+        <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>No se pudo guardar tu elección de zoom y teclas: %1 Se queda como la elegiste hasta que cierres el juego.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -273,6 +278,14 @@
         <source>%1 cannot be chosen: it is already the key for %2.</source>
         <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
         <translation>No se puede elegir %1: ya es la tecla para %2.</translation>
+    </message>
+    <message>
+        <source>F11 switches full screen</source>
+        <translation>F11 cambia a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
+        <translation>Ctrl con Más, Menos, Igual o 0 cambia el zoom</translation>
     </message>
 </context>
 <context>
@@ -710,6 +723,14 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 no es una escala que el juego pueda usar: indica un número de 0.25 a 8, o quita la variable</translation>
+    </message>
+    <message>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: la escala de la pantalla, %1, está fuera de lo que el juego puede mostrar (0.25 a 8); revisa QT_SCALE_FACTOR y QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,11 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Asetuksiasi ei voitu tallentaa: %1 Ne pysyvät valintojesi mukaisina, kunnes suljet pelin.</translation>
     </message>
+    <message>
+        <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Zoomaus- ja näppäinvalintojasi ei voitu tallentaa: %1 Ne pysyvät valintojesi mukaisina, kunnes suljet pelin.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -273,6 +278,14 @@
         <source>%1 cannot be chosen: it is already the key for %2.</source>
         <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
         <translation>%1 ei voi valita: se on jo komennon %2 näppäin.</translation>
+    </message>
+    <message>
+        <source>F11 switches full screen</source>
+        <translation>F11 vaihtaa koko näytön tilan</translation>
+    </message>
+    <message>
+        <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
+        <translation>Ctrl ja plus, miinus, yhtäsuuruusmerkki tai 0 muuttavat zoomausta</translation>
     </message>
 </context>
 <context>
@@ -710,6 +723,14 @@ näytönohjain,
     <message>
         <source>Unknown error</source>
         <translation>Tuntematon virhe</translation>
+    </message>
+    <message>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 ei ole mittakaava, jota peli voi käyttää: anna luku väliltä 0.25–8 tai poista muuttuja</translation>
+    </message>
+    <message>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: näytön mittakaava, %1, on sen ulkopuolella, mitä peli voi näyttää (0.25–8); tarkista QT_SCALE_FACTOR ja QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

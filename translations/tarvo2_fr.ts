@@ -169,12 +169,17 @@
     <message>
         <source>Your score could not be saved: %1 The table keeps it until you close the game.</source>
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
-        <translation>Ton score n&apos;a pas pu être enregistré : %1 Le tableau le garde jusqu&apos;à ce que tu fermes le jeu.</translation>
+        <translation>Ton score n&apos;a pas pu être enregistré&#xa0;: %1 Le tableau le garde jusqu&apos;à ce que tu fermes le jeu.</translation>
     </message>
     <message>
         <source>Your options could not be saved: %1 They stay as you chose them until you close the game.</source>
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
-        <translation>Tes options n&apos;ont pas pu être enregistrées : %1 Elles restent comme tu les as choisies jusqu&apos;à ce que tu fermes le jeu.</translation>
+        <translation>Tes options n&apos;ont pas pu être enregistrées&#xa0;: %1 Elles restent comme tu les as choisies jusqu&apos;à ce que tu fermes le jeu.</translation>
+    </message>
+    <message>
+        <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Ton choix de zoom et de touches n&apos;a pas pu être enregistré : %1 Il reste comme tu l&apos;as choisi jusqu&apos;à ce que tu fermes le jeu.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +268,7 @@
     <message>
         <source>%1 cannot be chosen: %2.</source>
         <extracomment>%1 is the key (&quot;F1&quot;, &quot;That key&quot;), %2 what the key already does (&quot;F1 and 1 start a new game&quot;).</extracomment>
-        <translation>Impossible de choisir %1 : %2.</translation>
+        <translation>Impossible de choisir %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>That key cannot be chosen.</source>
@@ -272,7 +277,15 @@
     <message>
         <source>%1 cannot be chosen: it is already the key for %2.</source>
         <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
-        <translation>Impossible de choisir %1 : c&apos;est déjà la touche pour %2.</translation>
+        <translation>Impossible de choisir %1&#xa0;: c&apos;est déjà la touche pour %2.</translation>
+    </message>
+    <message>
+        <source>F11 switches full screen</source>
+        <translation>F11 bascule le plein écran</translation>
+    </message>
+    <message>
+        <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
+        <translation>Ctrl avec Plus, Moins, Égal ou 0 change le zoom</translation>
     </message>
 </context>
 <context>
@@ -711,6 +724,14 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
+        <translation>tarvo2 : QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu : donne un nombre de 0.25 à 8, ou supprime la variable</translation>
+    </message>
+    <message>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2 : l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (0.25 à 8) ; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,11 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Non è stato possibile salvare le tue opzioni: %1 Restano come le hai scelte finché non chiudi il gioco.</translation>
     </message>
+    <message>
+        <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Non è stato possibile salvare le tue scelte di zoom e tasti: %1 Restano come le hai scelte finché non chiudi il gioco.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -273,6 +278,14 @@
         <source>%1 cannot be chosen: it is already the key for %2.</source>
         <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
         <translation>Non puoi scegliere %1: è già il tasto per %2.</translation>
+    </message>
+    <message>
+        <source>F11 switches full screen</source>
+        <translation>F11 attiva e disattiva lo schermo intero</translation>
+    </message>
+    <message>
+        <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
+        <translation>Ctrl con Più, Meno, Uguale o 0 cambia lo zoom</translation>
     </message>
 </context>
 <context>
@@ -710,6 +723,14 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 non è una scala che il gioco possa usare: indica un numero da 0.25 a 8, oppure togli la variabile</translation>
+    </message>
+    <message>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: la scala dello schermo, %1, è fuori da ciò che il gioco può mostrare (da 0.25 a 8); controlla QT_SCALE_FACTOR e QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,11 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Nie udało się zapisać twoich opcji: %1 Zostają tak, jak je ustawiono, dopóki nie zamkniesz gry.</translation>
     </message>
+    <message>
+        <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Nie udało się zapisać twojego wyboru powiększenia i klawiszy: %1 Zostaje taki, jak go ustawiono, dopóki nie zamkniesz gry.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -273,6 +278,14 @@
         <source>%1 cannot be chosen: it is already the key for %2.</source>
         <extracomment>%1 is the key, %2 the command it already serves: Up, Right, Down, Left or Pause.</extracomment>
         <translation>Nie można wybrać %1: to już klawisz polecenia %2.</translation>
+    </message>
+    <message>
+        <source>F11 switches full screen</source>
+        <translation>F11 przełącza pełny ekran</translation>
+    </message>
+    <message>
+        <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
+        <translation>Ctrl z plusem, minusem, znakiem równości lub 0 zmienia powiększenie</translation>
     </message>
 </context>
 <context>
@@ -709,6 +722,14 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 to skala, której gra nie może użyć: podaj liczbę od 0.25 do 8 albo usuń zmienną</translation>
+    </message>
+    <message>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: skala ekranu, %1, wykracza poza to, co gra może pokazać (od 0.25 do 8); sprawdź QT_SCALE_FACTOR i QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@ void BoardView::useSheet(QPixmap sheet, qreal devicePixelRatio)
 
 void BoardView::setZoom(Zoom zoom, qreal devicePixelRatio, const tarvo::Game& g, QPixmap sheet)
 {
-    const int pixels = std::max(1, qRound(cell * zoom.factor() * devicePixelRatio));
+    const int pixels = tarvo::ui::cellPixels(zoom, devicePixelRatio);
     if (sheet.isNull() && zoom == zoom_ && pixels == cellPixels() && !sheet_.isNull())
         return;
     zoom_ = zoom;

@@ -68,7 +68,39 @@ QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& place
     return button;
 }
 
+// The game's code of the key, or for the layout's own Plus and Minus keys,
+// which change the zoom with Ctrl wherever the layout puts them, the codes
+// of the Plus and Minus keys.
+int layoutKeyCode(const QKeyEvent& key)
+{
+    const int code = gameKeyCode(key);
+    if (code != 0 || key.modifiers().testFlag(Qt::KeypadModifier))
+        return code;
+    constexpr int vk_oem_plus = 0xBB;
+    constexpr int vk_oem_minus = 0xBD;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return vk_oem_plus;
+    case Qt::Key_Minus:
+        return vk_oem_minus;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
+
+bool catchesKeys(const QObject* widget)
+{
+    const auto* catcher = qobject_cast<const KeyCatcher*>(widget);
+    return catcher != nullptr && catcher->catching();
+}
+
+void KeyCatcher::setCatching(bool catching)
+{
+    catching_ = catching;
+}
 
 bool KeyCatcher::event(QEvent* event)
 {
@@ -76,7 +108,7 @@ bool KeyCatcher::event(QEvent* event)
         event->accept();
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            emit keyCaught(physicalKeyCode(*key), gameKeyCode(*key));
+            emit keyCaught(physicalKeyCode(*key), layoutKeyCode(*key));
         }
         return true;
     }
@@ -151,6 +183,16 @@ void TKeysForm::showModal()
     notice_->setText(idleNotice());
     ok_->setFocus();
     exec();
+}
+
+void TKeysForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window from any of its buttons, as from OK.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        done(1);
+        return;
+    }
+    ModalWindow::keyPressEvent(event);
 }
 
 void TKeysForm::startCatching(int row)

@@ -16,12 +16,18 @@ class Preferences;
 
 // A button that, once clicked, takes the next key pressed on it, Tab and
 // Escape included, and reports it instead of acting on it.
+// Whether a widget is a key button waiting for a key: the main window then
+// leaves its own keys to it.
+bool catchesKeys(const QObject* widget);
+
 class KeyCatcher : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
 
-    void setCatching(bool catching) { catching_ = catching; }
+    // While catching, the button takes every key, the main window's own
+    // (F11, the zoom keys) included: see catchesKeys().
+    void setCatching(bool catching);
     bool catching() const { return catching_; }
 
 signals:
@@ -46,6 +52,9 @@ public:
 
     // Centres the window over its parent and shows it modally.
     void showModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void startCatching(int row);

@@ -4,14 +4,19 @@
 #include "ui/language.h"
 #include "ui/look.h"
 #include "ui/preferences.h"
+#include "ui/program_art.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,19 +116,67 @@ const char* const no_display =
     QT_TRANSLATE_NOOP("main", "tarvo2: the game needs a graphical display (X11 or Wayland); without one, run "
                               "it as: xvfb-run -a tarvo2");
 
-// The no-display line comes before the application exists, so its
-// translation is looked up by hand.
-QByteArray noDisplayMessage()
+const char* const unusable_scale = QT_TRANSLATE_NOOP(
+    "main",
+    "tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it");
+const char* const screen_scale_out_of_range = QT_TRANSLATE_NOOP(
+    "main", "tarvo2: the screen's scale, %1, is outside what the game can show (0.25 to 8); check "
+            "QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS");
+
+// The lines that may come before the application exists look their
+// translation up by hand.
+QString translatedEarly(const char* source)
 {
     QTranslator translator;
     tarvo::i18n::loadLanguage(translator, tarvo::i18n::systemLanguage());
-    const QString text = translator.translate("main", no_display);
-    return (text.isEmpty() ? QString::fromLatin1(no_display) : text).toLocal8Bit();
+    const QString text = translator.translate("main", source);
+    return text.isEmpty() ? QString::fromLatin1(source) : text;
+}
+
+void report(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
 void reportNoDisplay()
 {
-    std::fprintf(stderr, "%s\n", noDisplayMessage().constData());
+    report(translatedEarly(no_display));
+}
+
+// Qt multiplies every window by QT_SCALE_FACTOR and hangs, crashes or draws
+// gigabytes for some values (0, a negative number, NaN, 1000). A number
+// outside the range the art is drawn for is brought to the nearest end of
+// it; anything else is refused with one line. False when refused.
+bool saneScaleFactor()
+{
+    const char* given = std::getenv("QT_SCALE_FACTOR");
+    if (given == nullptr || *given == '\0')
+        return true;
+    char* end = nullptr;
+    const double factor = std::strtod(given, &end);
+    while (end != nullptr && std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    if (end == given || *end != '\0' || !std::isfinite(factor) || factor <= 0) {
+        report(translatedEarly(unusable_scale).arg(QString::fromLocal8Bit(given)));
+        return false;
+    }
+    const double kept =
+        std::clamp(factor, double(tarvo::ui::least_art_ratio), double(tarvo::ui::most_art_ratio));
+    if (kept != factor)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(kept));
+    return true;
+}
+
+// Other settings (QT_SCREEN_SCALE_FACTORS, the desktop's own) can still give
+// the screen a scale no window can be drawn at.
+bool saneScreenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    if (ratio >= tarvo::ui::least_art_ratio && ratio <= tarvo::ui::most_art_ratio)
+        return true;
+    report(translatedEarly(screen_scale_out_of_range).arg(ratio));
+    return false;
 }
 
 } // namespace
@@ -137,9 +190,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (!saneScaleFactor())
+        return 1;
+
     const StartupMessages holdMessages;
     QApplication app(argc, argv);
     StartupMessages::release();
+    if (!saneScreenScale())
+        return 1;
     try {
         QApplication::setApplicationName(QStringLiteral("Tarvo2"));
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));

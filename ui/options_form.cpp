@@ -216,6 +216,9 @@ void Toptions_form::showModal()
     if (saveFailure_ && !saveFailureTold_) {
         saveFailureTold_ = true;
         showSaveNotice(main_, optionsNotSavedText(saveFailure_, settings_.path()));
+    } else if (const tarvo::FileFailure failed = preferences_.failureToTell()) {
+        // Quick turns and the keys are kept in the preferences file.
+        showSaveNotice(main_, preferencesNotSavedText(failed, preferences_.path().toStdString()));
     }
 }
 

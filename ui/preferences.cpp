@@ -2,9 +2,8 @@
 
 #include "store/settings.h"
 
-#include <QFileInfo>
-#include <QSettings>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo::ui {
 
@@ -12,21 +11,17 @@ namespace {
 
 const QString fileName = QStringLiteral("tarvo2.conf");
 
-bool usableAsFile(const QString& path)
+std::string utf8(const QString& text)
 {
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+    return text.toUtf8().toStdString();
 }
 
 } // namespace
 
-Preferences::Preferences(const std::string& settingsPath) : path_(pathBeside(settingsPath))
+Preferences::Preferences(const std::string& settingsPath) : file_(pathBeside(settingsPath).toStdString())
 {
-    if (usableAsFile(path_))
-        file_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    entries_ = file_.read().value_or(tarvo::PreferenceEntries{});
 }
-
-Preferences::~Preferences() = default;
 
 QString Preferences::pathBeside(const std::string& settingsPath)
 {
@@ -38,17 +33,21 @@ QString Preferences::pathBeside(const std::string& settingsPath)
     return QString::fromStdString((folder / fileName.toStdString()).string());
 }
 
-QVariant Preferences::value(const QString& key) const
+QString Preferences::path() const
 {
-    if (file_ != nullptr)
-        return file_->value(key);
-    return memory_.value(key);
+    return QString::fromStdString(file_.path().string());
+}
+
+QString Preferences::stringValue(const QString& key) const
+{
+    const std::optional<std::string> stored = entries_.value(utf8(key));
+    return stored ? QString::fromStdString(*stored) : QString();
 }
 
 int Preferences::intValue(const QString& key, int fallback, int min, int max) const
 {
     bool ok = false;
-    const qlonglong stored = value(key).toString().trimmed().toLongLong(&ok);
+    const qlonglong stored = stringValue(key).trimmed().toLongLong(&ok);
     if (!ok)
         return fallback;
     return int(std::clamp<qlonglong>(stored, min, max));
@@ -56,7 +55,7 @@ int Preferences::intValue(const QString& key, int fallback, int min, int max) co
 
 bool Preferences::boolValue(const QString& key, bool fallback) const
 {
-    const QString stored = value(key).toString().trimmed().toLower();
+    const QString stored = stringValue(key).trimmed().toLower();
     if (stored == QLatin1String("true") || stored == QLatin1String("1"))
         return true;
     if (stored == QLatin1String("false") || stored == QLatin1String("0"))
@@ -64,21 +63,23 @@ bool Preferences::boolValue(const QString& key, bool fallback) const
     return fallback;
 }
 
-QString Preferences::stringValue(const QString& key) const
-{
-    return value(key).toString();
-}
-
 void Preferences::setValue(const QString& key, const QVariant& value)
 {
-    if (file_ == nullptr) {
-        memory_.insert(key, value);
-        return;
-    }
-    file_->setValue(key, value);
-    // Something else may have taken the file's place since it was read.
-    if (usableAsFile(path_))
-        file_->sync();
+    // Start from the file as it is now, so that keys another copy of the
+    // game changed since are kept; without a readable file, from memory.
+    if (std::optional<tarvo::PreferenceEntries> current = file_.read())
+        entries_ = std::move(*current);
+    entries_.set(utf8(key), utf8(value.toString()));
+    if (const tarvo::FileFailure failed = file_.write(entries_); failed && !told_ && !untold_)
+        untold_ = failed;
+}
+
+tarvo::FileFailure Preferences::failureToTell()
+{
+    if (told_ || !untold_)
+        return {};
+    told_ = true;
+    return std::exchange(untold_, {});
 }
 
 } // namespace tarvo::ui

@@ -7,6 +7,7 @@
 #include "ui/language.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -91,8 +92,17 @@ std::optional<QString> storedSuffix(qreal scale)
 
 } // namespace
 
-QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio)
+qreal artRatio(qreal devicePixelRatio)
 {
+    // NaN compares false both ways: it becomes the least ratio.
+    if (!(devicePixelRatio >= least_art_ratio))
+        return least_art_ratio;
+    return std::min(devicePixelRatio, most_art_ratio);
+}
+
+QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
+{
+    const qreal devicePixelRatio = artRatio(screenRatio);
     const qreal scale = zoom.factor() * devicePixelRatio;
     QPixmap picture;
     if (const std::optional<QString> suffix = storedSuffix(scale))
@@ -105,7 +115,7 @@ QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio)
 
 int cellPixels(Zoom zoom, qreal devicePixelRatio)
 {
-    return std::max(1, qRound(20 * zoom.factor() * devicePixelRatio));
+    return std::max(1, qRound(20 * zoom.factor() * artRatio(devicePixelRatio)));
 }
 
 QPixmap programSpriteSheet(int cell)

@@ -13,6 +13,13 @@ namespace tarvo::ui {
 // the art library the first time it is asked for and kept, so drawing
 // happens once per zoom change and never while the game runs.
 
+// The device pixel ratios the art is drawn for: a screen outside them (a
+// mistyped QT_SCALE_FACTOR, say) is drawn for the nearest one, so that no
+// setting can make a picture of gigabytes.
+inline constexpr qreal least_art_ratio = 0.25;
+inline constexpr qreal most_art_ratio = 8;
+qreal artRatio(qreal devicePixelRatio);
+
 // The picture NAME for windows shown at `zoom` on a screen of
 // `devicePixelRatio`: its device-independent size is its 100 % size times
 // the zoom. A null pixmap when there is no such picture.

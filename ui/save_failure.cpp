@@ -80,6 +80,14 @@ QString optionsNotSavedText(const tarvo::FileFailure& failure, const fs::path& f
         .arg(reason(failure, file));
 }
 
+QString preferencesNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
+{
+    //: %1 is the reason, the end of a sentence ("the disk is full.").
+    return text(QT_TRANSLATE_NOOP("SaveFailure", "Your zoom and key choices could not be saved: %1 They stay "
+                                                 "as you chose them until you close the game."))
+        .arg(reason(failure, file));
+}
+
 QWidget* showSaveNotice(QWidget* main, const QString& text)
 {
     auto* notice =

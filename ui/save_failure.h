@@ -14,6 +14,7 @@ namespace tarvo::ui {
 // that was to be written.
 QString scoreNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 QString optionsNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
+QString preferencesNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 
 // A small notice over the main window that the player closes with its
 // button, Enter or Escape. It does not hold up the game: no event loop of its

@@ -26,6 +26,10 @@ constexpr NamedKey other_keys[] = {
 };
 
 constexpr int keypad0 = 0x60;
+constexpr int vk_add = 0x6B;
+constexpr int vk_subtract = 0x6D;
+constexpr int vk_oem_plus = 0xBB;
+constexpr int vk_oem_minus = 0xBD;
 constexpr int function_keys = 24;
 
 // The keys that already have a command, and what it is.
@@ -49,6 +53,10 @@ const Command commands[] = {
      QT_TRANSLATE_NOOP("SteeringKeys", "the Right arrow and keypad 6 steer right")},
     {{key::down, key::keypad2}, QT_TRANSLATE_NOOP("SteeringKeys", "the Down arrow and keypad 2 steer down")},
     {{key::left, key::keypad4}, QT_TRANSLATE_NOOP("SteeringKeys", "the Left arrow and keypad 4 steer left")},
+    // The window's own keys.
+    {{key::f1 + 10}, QT_TRANSLATE_NOOP("SteeringKeys", "F11 switches full screen")},
+    {{vk_oem_plus, vk_oem_minus, '0', keypad0, vk_add, vk_subtract},
+     QT_TRANSLATE_NOOP("SteeringKeys", "Ctrl with Plus, Minus, Equals or 0 changes the zoom")},
 };
 
 QString text(const char* source)

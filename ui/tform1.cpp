@@ -8,10 +8,12 @@
 #include "ui/board_view.h"
 #include "ui/game_compl.h"
 #include "ui/key_map.h"
+#include "ui/keys_form.h"
 #include "ui/look.h"
 #include "ui/options_form.h"
 #include "ui/preferences.h"
 #include "ui/program_art.h"
+#include "ui/save_failure.h"
 #include "ui/status_panel.h"
 #include "ui/textform.h"
 #include "ui/textform2.h"
@@ -29,6 +31,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -248,11 +251,19 @@ void TForm1::showAt(Zoom zoom)
         ZoomLevel::instance().set(zoom);
 }
 
+void TForm1::keepPreference(const QString& key, const QVariant& value)
+{
+    if (preferences_ == nullptr)
+        return;
+    preferences_->setValue(key, value);
+    if (const tarvo::FileFailure failed = preferences_->failureToTell())
+        showSaveNotice(this, preferencesNotSavedText(failed, preferences_->path().toStdString()));
+}
+
 void TForm1::setWindowZoom(Zoom zoom)
 {
     windowZoom_ = Zoom::windowed(zoom.percent());
-    if (preferences_ != nullptr)
-        preferences_->setValue(zoomKey, windowZoom_.percent());
+    keepPreference(zoomKey, windowZoom_.percent());
     if (fullScreen_)
         setFullScreenView(false);
     else
@@ -264,8 +275,7 @@ void TForm1::setFullScreenView(bool on)
     if (on == fullScreen_)
         return;
     fullScreen_ = on;
-    if (preferences_ != nullptr)
-        preferences_->setValue(fullScreenKey, on);
+    keepPreference(fullScreenKey, on);
     if (on) {
         enterFullScreen();
     } else {
@@ -280,7 +290,7 @@ void TForm1::restoreView(Preferences& preferences)
     preferences_ = &preferences;
     const int stored = preferences.intValue(zoomKey, 0, Zoom::least, Zoom::most);
     if (stored != 0) {
-        windowZoom_ = Zoom::windowed(stored);
+        windowZoom_ = Zoom::windowed(std::min(stored, largestWindowZoom().percent()));
     } else {
         const QScreen* shownOn = screen();
         const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : screenSize_;
@@ -296,6 +306,15 @@ void TForm1::restoreView(Preferences& preferences)
         fullScreen_ = true;
         enterFullScreen();
     }
+}
+
+Zoom TForm1::largestWindowZoom() const
+{
+    const QScreen* shownOn = screen();
+    const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : screenSize_;
+    // Before the window is first shown it has no frame yet.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : usual_frame;
+    return Zoom::largestFitting(available, client(), frame);
 }
 
 void TForm1::enterFullScreen()
@@ -331,7 +350,11 @@ bool TForm1::viewKey(const QKeyEvent& event)
     switch (event.key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        setWindowZoom(fullScreen_ ? windowZoom_ : windowZoom_.larger());
+        // Larger than the screen only in full screen.
+        if (fullScreen_)
+            setWindowZoom(windowZoom_);
+        else if (const Zoom larger = windowZoom_.larger(); larger.percent() <= largestWindowZoom().percent())
+            setWindowZoom(larger);
         return true;
     case Qt::Key_Minus:
         setWindowZoom(fullScreen_ ? windowZoom_ : windowZoom_.smaller());
@@ -351,7 +374,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         while (target != nullptr && target != this)
             target = target->parentWidget();
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (target == this && viewKey(*key)) {
+        if (target == this && !catchesKeys(watched) && viewKey(*key)) {
             heldModifier_ = 0;
             modifiersUsedByView_ = key->modifiers().testFlag(Qt::ControlModifier);
             return true;

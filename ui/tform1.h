@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -80,9 +81,14 @@ public:
     // surround; off returns to the window at its zoom.
     void setFullScreenView(bool on);
     bool fullScreenView() const { return fullScreen_; }
+    // The largest window zoom whose window fits the available area of the
+    // screen it is on: the zoom keys go no further.
+    Zoom largestWindowZoom() const;
     // Takes the zoom and full screen from the preferences (a first start
-    // picks the zoom from the screen) and keeps every later change there.
-    // Before the window is first shown.
+    // picks the zoom from the screen) and keeps every later change there. A
+    // stored zoom too large for the screen is shown at the largest that
+    // fits, and stays stored for a larger screen. Before the window is
+    // first shown.
     void restoreView(Preferences& preferences);
 
 public slots:
@@ -149,6 +155,8 @@ private:
     // as the game has them.
     void refreshMenuPictures();
     bool viewKey(const QKeyEvent& event);
+    // Stores a view preference; the first failure to save one is told.
+    void keepPreference(const QString& key, const QVariant& value);
     void deliverKey(int code, bool alt);
     // The two pressed looks: an exchange with the twin's picture, and a
     // pressed picture held while a window is open.

@@ -53,6 +53,17 @@ Zoom Zoom::firstStart(QSize available, QSize client, QSize frame)
     return Zoom(least);
 }
 
+Zoom Zoom::largestFitting(QSize available, QSize client, QSize frame)
+{
+    for (int percent = most; percent > least; percent -= step) {
+        const Zoom zoom(percent);
+        const QSize outer = zoom(client) + frame;
+        if (outer.width() <= available.width() && outer.height() <= available.height())
+            return zoom;
+    }
+    return Zoom(least);
+}
+
 Zoom Zoom::fullScreen(QSize screen, QSize client)
 {
     if (client.isEmpty())

@@ -45,6 +45,9 @@ public:
     // size at 100 %, plus its frame) fits in 75 % of the available area's
     // width and height; 100 % when none does.
     static Zoom firstStart(QSize available, QSize client, QSize frame);
+    // The largest step at which the window (client size at 100 %, plus its
+    // frame) fits the available area; 100 % when none does.
+    static Zoom largestFitting(QSize available, QSize client, QSize frame);
     // The largest multiple of 5 % at which the client fits the screen.
     static Zoom fullScreen(QSize screen, QSize client);
 

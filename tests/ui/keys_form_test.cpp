@@ -81,6 +81,17 @@ private slots:
             << up << int('R') << key::letter_p << "R cannot be chosen: P and Pause pause the game.";
         QTest::newRow("the extra key of another command")
             << pause << int('Q') << int('Q') << "Q cannot be chosen: it is already the key for Left.";
+        const QString zoomKeys = QStringLiteral("Ctrl with Plus, Minus, Equals or 0 changes the zoom.");
+        QTest::newRow("F11, the window's full screen")
+            << pause << 0x7A << 0x7A << "F11 cannot be chosen: F11 switches full screen.";
+        QTest::newRow("Minus, a zoom key with Ctrl")
+            << up << 0xBD << 0 << "Minus cannot be chosen: " + zoomKeys;
+        QTest::newRow("Equal, a zoom key with Ctrl")
+            << up << 0xBB << 0 << "Equal cannot be chosen: " + zoomKeys;
+        QTest::newRow("digit 0") << up << int('0') << int('0') << "0 cannot be chosen: " + zoomKeys;
+        QTest::newRow("keypad plus") << up << 0x6B << 0x6B << "KP+ cannot be chosen: " + zoomKeys;
+        QTest::newRow("a layout's Plus at another place")
+            << up << 0xDD << 0xBB << "RightBracket cannot be chosen: " + zoomKeys;
         QTest::newRow("a key with no name") << up << 0x10 << 0x10 << "That key cannot be chosen.";
         QTest::newRow("an unknown key") << up << 0 << 0 << "That key cannot be chosen.";
     }
@@ -159,6 +170,7 @@ private slots:
         QTest::newRow("the same key twice") << QByteArray("W") << QByteArray("W") << int('W') << 0;
         QTest::newRow("empty") << QByteArray("") << QByteArray(" D ") << 0 << int('D');
         QTest::newRow("binary junk") << QByteArray("\\x01\\xff") << QByteArray("KP9") << 0 << 0x69;
+        QTest::newRow("the window's keys") << QByteArray("F11") << QByteArray("Minus") << 0 << 0;
     }
 
     void damagedEntriesAreNone()
@@ -214,6 +226,10 @@ private slots:
         QTest::newRow("Escape") << int(Qt::Key_Escape)
                                 << "That key cannot be chosen: F6, 6 and Esc ask to quit.";
         QTest::newRow("Tab") << int(Qt::Key_Tab) << "That key cannot be chosen.";
+        QTest::newRow("F11") << int(Qt::Key_F11) << "F11 cannot be chosen: F11 switches full screen.";
+        QTest::newRow("Plus")
+            << int(Qt::Key_Plus)
+            << "That key cannot be chosen: Ctrl with Plus, Minus, Equals or 0 changes the zoom.";
         QTest::newRow("Right arrow")
             << int(Qt::Key_Right) << "That key cannot be chosen: the Right arrow and keypad 6 steer right.";
     }
@@ -245,6 +261,39 @@ private slots:
         QCOMPARE(notice, reason + QStringLiteral(" The key stays as it was."));
         QCOMPARE(shown, QStringLiteral("I"));
         QCOMPARE(keys.key(SteeringCommand::up), int('I'));
+        QVERIFY(sounds_.events.empty());
+    }
+
+    // Escape closes the window from whichever button has the focus, without
+    // a sound; while a key button waits for a key, Escape is that key.
+    void escapeClosesTheWindowFromAnyButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("WASD") << "wasd";
+        QTest::newRow("No extra keys") << "noExtraKeys";
+        QTest::newRow("OK") << "Button1";
+    }
+
+    void escapeClosesTheWindowFromAnyButton()
+    {
+        QFETCH(QString, button);
+        Preferences preferences(settings_);
+        SteeringKeys keys;
+        QWidget main;
+        showMainWindow(main);
+        TKeysForm form(&main, keys, preferences, sounds_.player());
+        bool closedByEscape = false;
+        whenModalShown([&](QWidget* window) {
+            auto* focused = part<QPushButton>(window, button.toLatin1().constData());
+            focused->setFocus();
+            sounds_.events.clear();
+            pressKey(window, Qt::Key_Escape);
+            closedByEscape = !window->isVisible();
+            window->close();
+        });
+        form.showModal();
+        QVERIFY(closedByEscape);
+        QCOMPARE(form.result(), 1);
         QVERIFY(sounds_.events.empty());
     }
 

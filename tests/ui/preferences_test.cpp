@@ -1,5 +1,6 @@
 #include "ui/preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,52 @@ private slots:
         prefs.setValue(QStringLiteral("view/zoom"), 200);
         QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 200);
         QFile::remove(conf_);
+    }
+
+    // A FIFO put in the file's place while the game runs: the next save
+    // neither waits on it nor replaces it, and the failure is told once.
+    void aFifoInPlaceIsNeverWaitedOnAndToldOnce()
+    {
+        {
+            QFile file(conf_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[view]\nzoom=150\n");
+        }
+        Preferences prefs(settings_);
+        QVERIFY(QFile::remove(conf_));
+        QVERIFY(::mkfifo(QFile::encodeName(conf_).constData(), 0600) == 0);
+        prefs.setValue(QStringLiteral("view/zoom"), 125); // would wait for ever if it opened the FIFO
+        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 125);
+        QCOMPARE(prefs.failureToTell().problem, tarvo::FileProblem::not_a_file);
+        prefs.setValue(QStringLiteral("view/zoom"), 175);
+        QVERIFY(!prefs.failureToTell());
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(conf_).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QFile::remove(conf_);
+    }
+
+    // Qt's own settings took a lock file beside the file; the game's file
+    // needs none, so nothing named like one can stop a save.
+    void aLockFolderDoesNotStopASave()
+    {
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("tarvo2.conf.lock")));
+        Preferences prefs(settings_);
+        prefs.setValue(QStringLiteral("view/zoom"), 225);
+        QVERIFY(!prefs.failureToTell());
+        QCOMPARE(Preferences(settings_).intValue(QStringLiteral("view/zoom"), 100, 100, 400), 225);
+        QDir(dir_.path()).rmdir(QStringLiteral("tarvo2.conf.lock"));
+    }
+
+    // Two copies of the game: each save keeps what the other stored.
+    void aSaveKeepsWhatAnotherCopyStored()
+    {
+        Preferences first(settings_);
+        Preferences second(settings_);
+        first.setValue(QStringLiteral("view/zoom"), 200);
+        second.setValue(QStringLiteral("controls/up"), QStringLiteral("W"));
+        const Preferences next(settings_);
+        QCOMPARE(next.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 200);
+        QCOMPARE(next.stringValue(QStringLiteral("controls/up")), QStringLiteral("W"));
     }
 
     void anUnwritableFolderKeepsValuesForTheRun()

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -123,6 +124,72 @@ private slots:
         QCOMPARE(Zoom(from).larger().percent(), larger);
         QCOMPARE(Zoom(from).smaller().percent(), smaller);
         QCOMPARE(Zoom::windowed(from).percent(), windowed);
+    }
+
+    void largestFitting_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("1920 x 1080: 250 % hides the bottom rows") << QSize(1920, 1080) << 225;
+        QTest::newRow("1920 x 1050 (a panel)") << QSize(1920, 1050) << 200;
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 175;
+        QTest::newRow("exactly 400 %") << QSize(2648, 1874) << 400;
+        QTest::newRow("a pixel short of 400 %") << QSize(2648, 1873) << 375;
+        QTest::newRow("smaller than the window") << QSize(600, 400) << 100;
+    }
+
+    void largestFitting()
+    {
+        QFETCH(QSize, available);
+        QTEST(Zoom::largestFitting(available, QSize(660, 460), QSize(8, 34)).percent(), "largest");
+    }
+
+    // On a 1920 x 1080 screen: a stored zoom too large for it is shown at the
+    // largest that fits and stays stored; the keys go no further; Ctrl+0
+    // leaves the window where it can be seen.
+    void zoomStaysOnTheScreen()
+    {
+        const QString settings = files->filePath("tv22.ini");
+        QFile file(files->filePath("tarvo2.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[view]\nzoom=400\n");
+        file.close();
+        QScreen* hd = nullptr;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->name() == QLatin1String("full HD"))
+                hd = screen;
+        }
+        QVERIFY2(hd != nullptr, "the test's screens come from zoom_test.screens.json");
+
+        Preferences preferences(settings.toStdString());
+        makeForm();
+        form->setScreen(hd);
+        form->move(hd->geometry().topLeft());
+        form->restoreView(preferences);
+        const int fits =
+            Zoom::largestFitting(hd->availableGeometry().size(), QSize(660, 460), QSize(8, 34)).percent();
+        QCOMPARE(fits, 225);
+        QCOMPARE(form->windowZoom(), Zoom(fits));
+        QCOMPARE(Preferences(settings.toStdString()).intValue("view/zoom", 0, 100, 400), 400);
+
+        form->move(hd->availableGeometry().topLeft() + QPoint(20, 10));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(hd->availableGeometry().contains(form->frameGeometry()));
+        QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(form->windowZoom(), Zoom(fits));
+        QVERIFY(hd->availableGeometry().contains(form->frameGeometry()));
+        QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(form->windowZoom(), Zoom(fits - Zoom::step));
+        QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(form->windowZoom(), Zoom(fits));
+
+        // Back to 100 %: about the window's middle, not in a corner.
+        const QPoint middle = form->geometry().center();
+        QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(form->windowZoom(), Zoom(100));
+        QVERIFY(hd->availableGeometry().contains(form->frameGeometry()));
+        QVERIFY((form->geometry().center() - middle).manhattanLength() <= 2);
     }
 
     void firstStartAndFullScreen_data()
@@ -527,17 +594,20 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<int>("percent");
         QTest::addColumn<bool>("fullScreen");
-        // The offscreen screen is too small for more than 100 % at first start.
-        QTest::newRow("missing") << QByteArray() << 100 << false;
-        QTest::newRow("empty") << QByteArray("") << 100 << false;
+        // 0: the zoom a first start picks for the screen.
+        QTest::newRow("missing") << QByteArray() << 0 << false;
+        QTest::newRow("empty") << QByteArray("") << 0 << false;
         QTest::newRow("kept") << QByteArray("[view]\nzoom=175\nfull_screen=false\n") << 175 << false;
         QTest::newRow("full screen") << QByteArray("[view]\nzoom=200\nfull_screen=true\n") << 200 << true;
         QTest::newRow("between steps") << QByteArray("[view]\nzoom=260\n") << 250 << false;
         QTest::newRow("too large") << QByteArray("[view]\nzoom=9000\n") << 400 << false;
         QTest::newRow("too small") << QByteArray("[view]\nzoom=-5\n") << 100 << false;
-        QTest::newRow("not a number") << QByteArray("[view]\nzoom=huge\nfull_screen=maybe\n") << 100 << false;
+        QTest::newRow("not a number") << QByteArray("[view]\nzoom=huge\nfull_screen=maybe\n") << 0 << false;
         static const char damaged[] = "\xff\xfe[vi\0ew\nzoom=\x01\x02\n=\n[[[";
-        QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1) << 100 << false;
+        QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1) << 0 << false;
+        QByteArray huge = "[view]\nzoom=175\n";
+        huge.append(64 * 1024, '\n');
+        QTest::newRow("larger than a preferences file") << huge << 0 << false;
     }
 
     void preferencesFile()
@@ -545,6 +615,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(int, percent);
         QFETCH(bool, fullScreen);
+
         const QString settings = files->filePath("tv22.ini");
         const QString path = files->filePath("tarvo2.conf");
         if (QTest::currentDataTag() != QByteArray("missing")) {
@@ -555,6 +626,10 @@ private slots:
         {
             Preferences preferences(settings.toStdString());
             makeForm();
+            if (percent == 0) {
+                const QSize available = form->screen()->availableGeometry().size();
+                percent = Zoom::firstStart(available, QSize(660, 460), QSize(8, 34)).percent();
+            }
             form->restoreView(preferences);
             QCOMPARE(form->windowZoom(), Zoom(percent));
             QCOMPARE(form->fullScreenView(), fullScreen);
@@ -570,6 +645,30 @@ private slots:
         Preferences again(settings.toStdString());
         QCOMPARE(again.intValue("view/zoom", 0, 100, 400), Zoom(percent).larger().percent());
         QCOMPARE(again.boolValue("view/full_screen", false), true);
+    }
+
+    // A zoom that cannot be kept (a folder stands in the file's place) is
+    // told once, in a notice that does not stop the game; it still shows.
+    void aZoomThatCannotBeKeptIsToldOnce()
+    {
+        QVERIFY(QDir(files->path()).mkdir("tarvo2.conf"));
+        Preferences preferences(files->filePath("tv22.ini").toStdString());
+        makeForm();
+        form->restoreView(preferences);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->setWindowZoom(Zoom(125));
+        QCOMPARE(form->windowZoom(), Zoom(125));
+        QList<QMessageBox*> notices = form->findChildren<QMessageBox*>("saveNotice");
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(!notices[0]->isModal());
+        QVERIFY2(notices[0]->text().contains("zoom") && notices[0]->text().contains("not an ordinary file"),
+                 qPrintable(notices[0]->text()));
+        notices[0]->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form->setWindowZoom(Zoom(100));
+        form->setFullScreenView(true);
+        QVERIFY(form->findChildren<QMessageBox*>("saveNotice").isEmpty());
     }
 
 private:
