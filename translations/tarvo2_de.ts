@@ -725,12 +725,12 @@ Grafikkarte mit
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
-        <translation>tarvo2: QT_SCALE_FACTOR=%1 ist kein Maßstab, den das Spiel verwenden kann: gib eine Zahl von 0.25 bis 8 an oder entferne die Variable</translation>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 ist kein Maßstab, den das Spiel verwenden kann: gib eine Zahl von 1 bis 8 an oder entferne die Variable</translation>
     </message>
     <message>
-        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2: Der Maßstab des Bildschirms, %1, liegt außerhalb dessen, was das Spiel zeigen kann (0.25 bis 8); prüfe QT_SCALE_FACTOR und QT_SCREEN_SCALE_FACTORS</translation>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: Der Maßstab des Bildschirms, %1, liegt außerhalb dessen, was das Spiel zeigen kann (1 bis 8); prüfe QT_SCALE_FACTOR und QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

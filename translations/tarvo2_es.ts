@@ -725,12 +725,12 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
-        <translation>tarvo2: QT_SCALE_FACTOR=%1 no es una escala que el juego pueda usar: indica un número de 0.25 a 8, o quita la variable</translation>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 no es una escala que el juego pueda usar: indica un número de 1 a 8, o quita la variable</translation>
     </message>
     <message>
-        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2: la escala de la pantalla, %1, está fuera de lo que el juego puede mostrar (0.25 a 8); revisa QT_SCALE_FACTOR y QT_SCREEN_SCALE_FACTORS</translation>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: la escala de la pantalla, %1, está fuera de lo que el juego puede mostrar (1 a 8); revisa QT_SCALE_FACTOR y QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -725,12 +725,12 @@ näytönohjain,
         <translation>Tuntematon virhe</translation>
     </message>
     <message>
-        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
-        <translation>tarvo2: QT_SCALE_FACTOR=%1 ei ole mittakaava, jota peli voi käyttää: anna luku väliltä 0.25–8 tai poista muuttuja</translation>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 ei ole mittakaava, jota peli voi käyttää: anna luku väliltä 1–8 tai poista muuttuja</translation>
     </message>
     <message>
-        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2: näytön mittakaava, %1, on sen ulkopuolella, mitä peli voi näyttää (0.25–8); tarkista QT_SCALE_FACTOR ja QT_SCREEN_SCALE_FACTORS</translation>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: näytön mittakaava, %1, on sen ulkopuolella, mitä peli voi näyttää (1–8); tarkista QT_SCALE_FACTOR ja QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

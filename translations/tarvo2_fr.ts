@@ -726,12 +726,12 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
-        <translation>tarvo2 : QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu : donne un nombre de 0.25 à 8, ou supprime la variable</translation>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
+        <translation>tarvo2 : QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu : donne un nombre de 1 à 8, ou supprime la variable</translation>
     </message>
     <message>
-        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2 : l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (0.25 à 8) ; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2 : l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (1 à 8) ; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

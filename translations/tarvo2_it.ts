@@ -725,12 +725,12 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
-        <translation>tarvo2: QT_SCALE_FACTOR=%1 non è una scala che il gioco possa usare: indica un numero da 0.25 a 8, oppure togli la variabile</translation>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 non è una scala che il gioco possa usare: indica un numero da 1 a 8, oppure togli la variabile</translation>
     </message>
     <message>
-        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2: la scala dello schermo, %1, è fuori da ciò che il gioco può mostrare (da 0.25 a 8); controlla QT_SCALE_FACTOR e QT_SCREEN_SCALE_FACTORS</translation>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: la scala dello schermo, %1, è fuori da ciò che il gioco può mostrare (da 1 a 8); controlla QT_SCALE_FACTOR e QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

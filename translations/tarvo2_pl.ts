@@ -724,12 +724,12 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it</source>
-        <translation>tarvo2: QT_SCALE_FACTOR=%1 to skala, której gra nie może użyć: podaj liczbę od 0.25 do 8 albo usuń zmienną</translation>
+        <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
+        <translation>tarvo2: QT_SCALE_FACTOR=%1 to skala, której gra nie może użyć: podaj liczbę od 1 do 8 albo usuń zmienną</translation>
     </message>
     <message>
-        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (0.25 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2: skala ekranu, %1, wykracza poza to, co gra może pokazać (od 0.25 do 8); sprawdź QT_SCALE_FACTOR i QT_SCREEN_SCALE_FACTORS</translation>
+        <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
+        <translation>tarvo2: skala ekranu, %1, wykracza poza to, co gra może pokazać (od 1 do 8); sprawdź QT_SCALE_FACTOR i QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -118,9 +118,9 @@ const char* const no_display =
 
 const char* const unusable_scale = QT_TRANSLATE_NOOP(
     "main",
-    "tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 0.25 to 8, or unset it");
+    "tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it");
 const char* const screen_scale_out_of_range = QT_TRANSLATE_NOOP(
-    "main", "tarvo2: the screen's scale, %1, is outside what the game can show (0.25 to 8); check "
+    "main", "tarvo2: the screen's scale, %1, is outside what the game can show (1 to 8); check "
             "QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS");
 
 // The lines that may come before the application exists look their

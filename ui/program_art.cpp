@@ -7,9 +7,14 @@
 #include "ui/language.h"
 
 #include <QHash>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tarvo::ui {
 
@@ -22,6 +27,7 @@ class DrawnArt {
 public:
     QPixmap get(qreal scale, const QString& name)
     {
+        lastScale_ = scale;
         for (const Drawn& drawn : scales_) {
             if (drawn.scale == scale)
                 return drawn.pictures.value(name);
@@ -31,6 +37,7 @@ public:
 
     void put(qreal scale, const QString& name, const QPixmap& picture)
     {
+        lastScale_ = scale;
         for (Drawn& drawn : scales_) {
             if (drawn.scale == scale) {
                 drawn.pictures.insert(name, picture);
@@ -42,12 +49,19 @@ public:
         scales_.append({scale, {{name, picture}}});
     }
 
+    // Keeps the scale asked for last, the one on screen now.
+    void releaseOthers()
+    {
+        scales_.removeIf([this](const Drawn& drawn) { return drawn.scale != lastScale_; });
+    }
+
 private:
     struct Drawn {
         qreal scale;
         QHash<QString, QPixmap> pictures;
     };
     QList<Drawn> scales_;
+    qreal lastScale_ = 0;
 };
 
 DrawnArt& drawnArt()
@@ -111,6 +125,18 @@ QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
         picture = drawnPicture(name, scale);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
+}
+
+void releaseArtOfOtherScales()
+{
+    drawnArt().releaseOthers();
+    // The stored pictures of other scales, kept by Qt since they were loaded.
+    QPixmapCache::clear();
+#if defined(__GLIBC__)
+    // The C library keeps the freed megabytes of large pictures for the
+    // process unless asked to give them back.
+    malloc_trim(0);
+#endif
 }
 
 int cellPixels(Zoom zoom, qreal devicePixelRatio)

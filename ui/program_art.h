@@ -15,8 +15,9 @@ namespace tarvo::ui {
 
 // The device pixel ratios the art is drawn for: a screen outside them (a
 // mistyped QT_SCALE_FACTOR, say) is drawn for the nearest one, so that no
-// setting can make a picture of gigabytes.
-inline constexpr qreal least_art_ratio = 0.25;
+// setting can make a picture of gigabytes. Below 1, Qt's X11 windows paint
+// only part of themselves.
+inline constexpr qreal least_art_ratio = 1;
 inline constexpr qreal most_art_ratio = 8;
 qreal artRatio(qreal devicePixelRatio);
 
@@ -24,6 +25,10 @@ qreal artRatio(qreal devicePixelRatio);
 // `devicePixelRatio`: its device-independent size is its 100 % size times
 // the zoom. A null pixmap when there is no such picture.
 QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio);
+
+// Lets the art of every scale but the one asked for last go, once a zoom
+// change has drawn the windows anew; the memory goes back to the system.
+void releaseArtOfOtherScales();
 
 // The screen pixels of one board cell at that zoom and ratio.
 int cellPixels(Zoom zoom, qreal devicePixelRatio);

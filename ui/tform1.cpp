@@ -209,6 +209,8 @@ Zoom TForm1::zoom() const
 void TForm1::relayout(Zoom zoom)
 {
     ++relayouts_;
+    // Once every window has its pictures at the new zoom.
+    QTimer::singleShot(0, this, &releaseArtOfOtherScales);
     ZoomLayout& layout = ZoomLayout::of(this);
     const qreal ratio = layout.devicePixelRatio();
     refreshMenuPictures();

@@ -671,7 +671,46 @@ private slots:
         QVERIFY(form->findChildren<QMessageBox*>("saveNotice").isEmpty());
     }
 
+    // Art of a scale no longer shown is let go: twenty zoom changes over
+    // the whole range leave the memory where it was, within 10 MiB.
+    void zoomChangesGiveTheirMemoryBack()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer keeps freed memory in quarantine");
+#endif
+        makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto changeZoom = [this](int percent) {
+            form->setWindowZoom(Zoom(percent));
+            QCoreApplication::processEvents();
+        };
+        // One round first, so that what stays for the run (fonts, the style)
+        // is there before the count starts.
+        for (const int percent : {400, 100})
+            changeZoom(percent);
+        const long before = residentKiB();
+        for (int i = 0; i < 20; ++i)
+            changeZoom(i < 10 ? 100 + Zoom::step * (i + 3) : 400 - Zoom::step * (i - 7));
+        changeZoom(100);
+        const long after = residentKiB();
+        QVERIFY2(after - before <= 10 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(after)));
+    }
+
 private:
+    static long residentKiB()
+    {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+        return 0;
+    }
+
     void makeForm()
     {
         form = std::make_unique<TForm1>(QSize(1024, 768));
