@@ -89,6 +89,28 @@ int layoutKeyCode(const QKeyEvent& key)
     }
 }
 
+// Num Lock and the other lock keys, and Shift, Ctrl, Alt and the like
+// pressed alone, are not keys a player chooses: the button waits on for the
+// key they lead to (keypad 8 after Num Lock, say).
+bool switchesOrModifies(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_NumLock:
+    case Qt::Key_CapsLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool catchesKeys(const QObject* widget)
@@ -106,10 +128,9 @@ bool KeyCatcher::event(QEvent* event)
 {
     if (catching_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && !switchesOrModifies(key->key()))
             emit keyCaught(physicalKeyCode(*key), layoutKeyCode(*key));
-        }
         return true;
     }
     return QPushButton::event(event);

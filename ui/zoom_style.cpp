@@ -22,6 +22,21 @@ public:
         return follows(metric) ? zoom_(pixels) : pixels;
     }
 
+    // A push button is at least its size at 100 % times the zoom: its
+    // margins and the style's least width grow with its words, as the
+    // buttons of Qt's own message boxes must.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_PushButton && zoom_.percent() != Zoom::least) {
+            const QSize wordsAtLeast(contents.width() * Zoom::least / zoom_.percent(),
+                                     contents.height() * Zoom::least / zoom_.percent());
+            size = size.expandedTo(zoom_(QProxyStyle::sizeFromContents(type, option, wordsAtLeast, widget)));
+        }
+        return size;
+    }
+
 private:
     static bool follows(PixelMetric metric)
     {

@@ -221,22 +221,30 @@ private slots:
     void aKeyWithACommandIsRefusedInTheWindow_data()
     {
         QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("F2") << int(Qt::Key_F2) << "F2 cannot be chosen: F2 and 2 start a training game.";
-        QTest::newRow("Escape") << int(Qt::Key_Escape)
+        const int none = Qt::NoModifier;
+        QTest::newRow("F2") << int(Qt::Key_F2) << none
+                            << "F2 cannot be chosen: F2 and 2 start a training game.";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none
                                 << "That key cannot be chosen: F6, 6 and Esc ask to quit.";
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << "That key cannot be chosen.";
-        QTest::newRow("F11") << int(Qt::Key_F11) << "F11 cannot be chosen: F11 switches full screen.";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "That key cannot be chosen.";
+        QTest::newRow("F11") << int(Qt::Key_F11) << none << "F11 cannot be chosen: F11 switches full screen.";
         QTest::newRow("Plus")
-            << int(Qt::Key_Plus)
+            << int(Qt::Key_Plus) << none
             << "That key cannot be chosen: Ctrl with Plus, Minus, Equals or 0 changes the zoom.";
         QTest::newRow("Right arrow")
-            << int(Qt::Key_Right) << "That key cannot be chosen: the Right arrow and keypad 6 steer right.";
+            << int(Qt::Key_Right) << none
+            << "That key cannot be chosen: the Right arrow and keypad 6 steer right.";
+        QTest::newRow("keypad 8 with Num Lock on")
+            << int(Qt::Key_8) << int(Qt::KeypadModifier)
+            << "KP8 cannot be chosen: the Up arrow and keypad 8 steer up.";
     }
 
     void aKeyWithACommandIsRefusedInTheWindow()
     {
         QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
         QFETCH(QString, reason);
         Preferences preferences(settings_);
         SteeringKeys keys;
@@ -250,7 +258,10 @@ private slots:
         whenModalShown([&](QWidget* window) {
             auto* up = part<QPushButton>(window, "upKey");
             QTest::mouseClick(up, Qt::LeftButton);
-            pressKey(window, qtKey);
+            // The lock keys and modifiers on the way to a key are not the key.
+            for (const Qt::Key onTheWay : {Qt::Key_NumLock, Qt::Key_Shift, Qt::Key_CapsLock})
+                pressKey(window, onTheWay);
+            pressKey(window, qtKey, Qt::KeyboardModifiers(modifiers));
             notice = part<QLabel>(window, "notice")->text();
             shown = up->text();
             open = window->isVisible();

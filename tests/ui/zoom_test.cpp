@@ -11,6 +11,7 @@
 #include "ui/zoom.h"
 #include "ui/zoom_layout.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -415,6 +416,11 @@ private slots:
                 const QMessageBox plain(QMessageBox::Question, QString(), QString());
                 QCOMPARE(box->iconPixmap().deviceIndependentSize().toSize(),
                          zoom(plain.iconPixmap().deviceIndependentSize().toSize()));
+                // The buttons grow too: 80 x 22 is their size at 100 % here.
+                for (const QAbstractButton* button : box->buttons())
+                    QVERIFY2(
+                        button->width() >= zoom(80) && button->height() >= zoom(22),
+                        qPrintable(QStringLiteral("%1 x %2").arg(button->width()).arg(button->height())));
             },
             &seen);
         QTest::keyClick(form.get(), Qt::Key_F6);
