@@ -78,7 +78,7 @@
     <message>
         <source>Top Ten</source>
         <extracomment>Menu button, 69 x 16 pixels.</extracomment>
-        <translation>Top Ten</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>HELP</source>
@@ -108,7 +108,7 @@
     <message>
         <source>Game Complete !</source>
         <extracomment>Banner of the game-complete window, 403 x 61 pixels.</extracomment>
-        <translation>Geschafft !</translation>
+        <translation>Geschafft!</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -707,7 +707,7 @@ Grafikkarte mit
     </message>
     <message>
         <source>Top Ten Scores</source>
-        <translation>Die besten zehn</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Enter your name</source>

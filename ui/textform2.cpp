@@ -5,6 +5,7 @@
 #include "ui/zoom_layout.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace {
     QT_TRANSLATE_NOOP("Ttextform2", "Go to EXIT"),
 };
 
+const char* const level_word = QT_TRANSLATE_NOOP("Ttextform2", "Level ");
+
 } // namespace
 
 QString translatedGoal(const QString& goal)
@@ -39,7 +42,7 @@ QString translatedGoal(const QString& goal)
 Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers)
     : SelfClosingWindow(main, std::move(play_sound), 3500, QRect(112, 87, 91, 27)),
       stopGameTimers_(std::move(stopGameTimers)),
-      Label1_(addLabel(this, QCoreApplication::translate("Ttextform2", "Level "), comicFont(37),
+      Label1_(addLabel(this, QCoreApplication::translate("Ttextform2", level_word), comicFont(37),
                        QColor(128, 0, 128), 88, 0)),
       level_(addLabel(this, QString(), comicFont(37), QColor(0, 0, 128), 192, 0)),
       msg_(addLabel(this, QString(), comicFont(17), QColor(128, 0, 0), 0, 52))
@@ -51,10 +54,15 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
     layout.fixSize(QSize(307, 118));
 
     Label1_->setObjectName(QStringLiteral("Label1"));
-    // A word wider than the room before the number moves left, so the
-    // number still follows it.
-    if (Label1_->x() + Label1_->width() > level_->x())
-        Label1_->move(std::max(0, level_->x() - Label1_->width()), 0);
+    // A translated word ends where "Level " ends, so the number follows it
+    // at the same distance whatever the word's length.
+    const QString word = Label1_->text();
+    if (word != QLatin1String(level_word)) {
+        const QFontMetrics metrics(comicFont(37));
+        const int left =
+            88 + metrics.horizontalAdvance(QLatin1String(level_word)) - metrics.horizontalAdvance(word);
+        layout.move(Label1_, QPoint(std::max(0, left), 0));
+    }
     level_->setObjectName(QStringLiteral("level"));
     msg_->setObjectName(QStringLiteral("msg"));
 }

@@ -4,6 +4,8 @@
 #include "ui/game_compl.h"
 #include "ui/helpform.h"
 #include "ui/language.h"
+#include "ui/look.h"
+#include "ui/ok_button.h"
 #include "ui/options_form.h"
 #include "ui/save_failure.h"
 #include "ui/status_panel.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -267,8 +270,17 @@ private:
 
     void checkIntroduction(Ttextform2* textform2)
     {
-        whenModalShown([this](QWidget* window) {
+        // The word ends where "Level " ends, so the number keeps its distance.
+        QWidget probe;
+        const QLabel* english = addLabel(&probe, QStringLiteral("Level "), comicFont(37), Qt::black, 88, 0);
+        const int englishEnd = english->x() + english->width();
+        whenModalShown([this, englishEnd](QWidget* window) {
             expect("Ttextform2", "Level ", part<QLabel>(window, "Label1")->text());
+            const QLabel* word = part<QLabel>(window, "Label1");
+            QVERIFY2(
+                std::abs(word->x() + word->width() - englishEnd) <= 1,
+                qPrintable(
+                    QStringLiteral("ends at %1, not %2").arg(word->x() + word->width()).arg(englishEnd)));
             QCOMPARE(part<QLabel>(window, "msg")->text(),
                      QCoreApplication::translate("Ttextform2", "Eat %1 apples!!!").arg(101));
             QCOMPARE(part<QLabel>(window, "level")->text(), QStringLiteral("16"));

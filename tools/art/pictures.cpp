@@ -47,7 +47,12 @@ DrawFn menuButton(const Word& text, QSize size, const PlateLook& look)
         p.drawRoundedRect(plate, 3.5, 3.5);
         p.setPen(QPen(QColor(255, 255, 255, 110), 0.8));
         p.drawLine(QPointF(3.5, 1.6), QPointF(size.width() - 3.5, 1.6));
-        const QPainterPath word = placedWord(text);
+        // A translation squeezed onto the plate keeps clear of its rounded
+        // ends; the game's own words stay as they are.
+        Word shown = text;
+        if (wordText(text) != QLatin1String(text.text))
+            shown.box = text.box.adjusted(2, 0, -2, 0);
+        const QPainterPath word = placedWord(shown);
         p.setPen(Qt::NoPen);
         p.setBrush(look.inkShadow);
         p.drawPath(word.translated(0.7, 0.7));
