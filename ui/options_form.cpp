@@ -182,7 +182,8 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     showModel();
     fields_.quick_turns = preferences_.boolValue(quick_turns_key, false) ? 1 : 0;
     QuickTurns_->setChecked(fields_.quick_turns == 1);
-    steeringKeys_.load(preferences_);
+    if (steeringKeys_.load(preferences_))
+        steeringKeys_.save(preferences_);
 
     connect(gameGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {

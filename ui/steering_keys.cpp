@@ -166,15 +166,19 @@ int SteeringKeys::gameKey(int physical) const
     return 0;
 }
 
-void SteeringKeys::load(const Preferences& preferences)
+bool SteeringKeys::load(const Preferences& preferences)
 {
     keys_ = {};
+    bool dropped = false;
     for (int i = 0; i < steering_commands; ++i) {
         const auto command = static_cast<SteeringCommand>(i);
-        const int code = extraKeyCode(preferences.stringValue(QString::fromLatin1(preference_keys[i])));
+        const QString stored = preferences.stringValue(QString::fromLatin1(preference_keys[i]));
+        const int code = extraKeyCode(stored);
         if (code != 0)
             choose(command, code, code);
+        dropped = dropped || (!stored.trimmed().isEmpty() && key(command) == 0);
     }
+    return dropped;
 }
 
 void SteeringKeys::save(Preferences& preferences) const

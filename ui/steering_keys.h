@@ -44,8 +44,9 @@ public:
 
     // Reads the "controls/..." entries; a missing or damaged entry (an
     // unknown name, a key with a command, the key of an earlier command) is
-    // none.
-    void load(const Preferences& preferences);
+    // none. True when a stored entry was dropped so: the caller saves the
+    // keys again to clean it out.
+    bool load(const Preferences& preferences);
     void save(Preferences& preferences) const;
 
     friend bool operator==(const SteeringKeys&, const SteeringKeys&) = default;

@@ -333,6 +333,26 @@ private slots:
         QCOMPARE(Preferences(settings_).stringValue(QStringLiteral("controls/up")), QString());
     }
 
+    // An entry that gives a key two commands, or names no key, is dropped
+    // as the options load, and the file is cleaned of it at once.
+    void droppedEntriesAreCleanedOutOfTheFile()
+    {
+        QFile conf(Preferences::pathBeside(settings_));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[controls]\nup=W\nright=Wubble\npause=F11\n[view]\nzoom=125\n");
+        conf.close();
+        QWidget main;
+        tarvo::Options fields;
+        const Toptions_form options(&main, fields, sounds_.player(), settings_);
+        QCOMPARE(options.steeringKeys().key(SteeringCommand::up), int('W'));
+        QCOMPARE(options.steeringKeys().key(SteeringCommand::pause), 0);
+        const Preferences stored(settings_);
+        QCOMPARE(stored.stringValue(QStringLiteral("controls/up")), QStringLiteral("W"));
+        QCOMPARE(stored.stringValue(QStringLiteral("controls/right")), QString());
+        QCOMPARE(stored.stringValue(QStringLiteral("controls/pause")), QString());
+        QCOMPARE(stored.intValue(QStringLiteral("view/zoom"), 0, 100, 400), 125);
+    }
+
     // The options window's Keys... button opens the keys window, whose
     // choices the next run's options window loads.
     void theOptionsWindowOpensTheKeysAndTheNextRunKeepsThem()
