@@ -121,6 +121,15 @@ QByteArray noDisplayMessage()
     return (text.isEmpty() ? QString::fromLatin1(no_display) : text).toLocal8Bit();
 }
 
+// The one error box, for an error that escapes start-up. Its words may quote
+// a file's path or contents: they show as plain text.
+void reportError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvo2"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void reportNoDisplay()
 {
     std::fprintf(stderr, "%s\n", noDisplayMessage().constData());
@@ -156,10 +165,9 @@ int main(int argc, char** argv)
         Form1.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"), QString::fromLocal8Bit(error.what()));
+        reportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"),
-                              QCoreApplication::translate("main", "Unknown error"));
+        reportError(QCoreApplication::translate("main", "Unknown error"));
     }
     return 1;
 }

@@ -85,6 +85,8 @@ QWidget* showSaveNotice(QWidget* main, const QString& text)
     auto* notice =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarvo2"), text, QMessageBox::Ok, main);
     notice->setObjectName(QStringLiteral("saveNotice"));
+    // The text quotes file paths, which may hold anything.
+    notice->setTextFormat(Qt::PlainText);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setModal(false);
     notice->setWindowModality(Qt::NonModal);

@@ -132,6 +132,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
 
     saveNote_->setObjectName(QStringLiteral("saveNote"));
+    saveNote_->setTextFormat(Qt::PlainText); // it quotes the file's path
     layout.setFont(saveNote_, comicFont(13));
     saveNote_->setWordWrap(true);
     QPalette notePalette = saveNote_->palette();
