@@ -1,5 +1,7 @@
 #include "store/ranking.h"
 
+#include "store/code_page.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,12 +13,6 @@ namespace {
 std::uint32_t as_unsigned(std::int32_t s)
 {
     return static_cast<std::uint32_t>(s);
-}
-
-bool printable(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte <= 0x7E;
 }
 
 // Ranks the score below every equal score, moves the entries from its rank
@@ -63,7 +59,7 @@ Commit commit_name(ScoreTable& table, int rank, std::string_view typed)
     }
     std::string name;
     for (char c : typed) {
-        if (printable(c)) {
+        if (cp1252_shown(static_cast<std::uint8_t>(c))) {
             name.push_back(c);
         }
     }

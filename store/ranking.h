@@ -28,8 +28,9 @@ struct Commit {
 };
 
 // Stores the name typed for the entry at rank (1..10) and writes the file.
-// Only printable ASCII (0x20..0x7E) of the typed text is kept; a blank and
-// twelve dots are added and the slot keeps the first ten characters.
+// The typed text is in the file's code page (see code_page.h); only the
+// characters it shows are kept (no control character, no undefined byte), a
+// blank and twelve dots are added and the slot keeps the first ten.
 // The file is read again under its lock first: when another copy of the game
 // has written its scores since, the score and name are ranked into the table
 // found there, so that both copies' scores are kept.
