@@ -9,8 +9,10 @@
 #include "sim/limits.h"
 #include "sim/names.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -541,6 +543,30 @@ LineRead read_line(std::streambuf& in, std::string& text)
 
 } // namespace
 
+bool Driver::flush_output(std::ostream& err)
+{
+    // The system's reason is known when this flush is what failed; a write
+    // may also have failed earlier, while a line was being printed.
+    int why = 0;
+    if (out_) {
+        errno = 0;
+        out_.flush();
+        if (out_) {
+            return true;
+        }
+        why = errno;
+    }
+    if (!output_lost_told_) {
+        output_lost_told_ = true;
+        err << "error: cannot write the output";
+        if (why != 0) {
+            err << ": " << std::strerror(why);
+        }
+        err << '\n';
+    }
+    return false;
+}
+
 int Driver::run_script(std::istream& in, std::ostream& err)
 {
     std::string text;
@@ -551,25 +577,26 @@ int Driver::run_script(std::istream& in, std::ostream& err)
         try {
             read = read_line(*in.rdbuf(), text);
         } catch (const std::exception& e) {
-            out_.flush();
+            flush_output(err);
             err << "error: line " << line_no << ": cannot read the script: " << e.what() << '\n';
             return 2;
         }
         if (read == LineRead::end)
             return 0;
         if (read == LineRead::too_long) {
-            out_.flush();
+            flush_output(err);
             err << "error: line " << line_no << ": longer than " << max_line_bytes << " bytes\n";
             return 2;
         }
         try {
             execute(text);
         } catch (const CommandError& e) {
-            out_.flush();
+            flush_output(err);
             err << "error: line " << line_no << ": " << e.what() << '\n';
             return 2;
         }
-        out_.flush();
+        if (!flush_output(err))
+            return 1;
         if (quit_requested())
             return 0;
     }

@@ -61,7 +61,10 @@ public:
     // Runs a whole script: every line in turn until the end, an error
     // ("error: line N: WHY" on `err`, result 2) or the end of the program
     // (result 0). A line that cannot be read (an exception from the stream's
-    // buffer, a line longer than max_line_bytes) is an error as well.
+    // buffer, a line longer than max_line_bytes) is an error as well. The
+    // output goes out after each line; when it cannot be written (a full
+    // disk, a closed output) the script stops there with "error: cannot
+    // write the output: WHY" and result 1.
     int run_script(std::istream& in, std::ostream& err);
 
     // The program's usage: how it is started and every command with its
@@ -69,6 +72,9 @@ public:
     static void print_usage(std::ostream& out);
 
 private:
+    // Pushes the output out; when it cannot be written, says so on `err`
+    // (once) and returns false.
+    bool flush_output(std::ostream& err);
     // A command's words after its name.
     using Words = std::span<const std::string_view>;
     struct Command;
@@ -82,6 +88,7 @@ private:
     Game game_;
     VirtualTimers timers_;
     std::ostream& out_;
+    bool output_lost_told_ = false;
     LineHooks hooks_;
     std::function<void(Handler)> observer_;
 };

@@ -13,6 +13,14 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         tarvo::sim::Driver::print_usage(std::cout);
+        errno = 0;
+        std::cout.flush();
+        if (!std::cout) {
+            const int why = errno;
+            std::cerr << "error: cannot write the output" << (why != 0 ? ": " : "")
+                      << (why != 0 ? std::strerror(why) : "") << '\n';
+            return 1;
+        }
         return 0;
     }
     if (argc > 2) {

@@ -1,9 +1,7 @@
 #include "store/data_file.h"
 
 #include <cerrno>
-#include <chrono>
 #include <system_error>
-#include <thread>
 
 #if defined(TARVO_POSIX_FILES)
 #include <fcntl.h>
@@ -152,7 +150,9 @@ FileFailure DataFile::create(const fs::path& path)
     if (other_than_a_file(path)) {
         return {FileProblem::not_a_file, 0};
     }
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | open_flags, 0666);
+    // No O_TRUNC: another copy of the game may have made the file and
+    // written its table between our failed open and this create.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | open_flags, 0666);
     if (fd_ < 0) {
         return failure_of(errno, path, true);
     }
@@ -229,19 +229,31 @@ FileFailure DataFile::truncate_to(std::uint64_t size)
     return {};
 }
 
-void DataFile::lock()
+FileLock DataFile::try_lock()
 {
-    using namespace std::chrono_literals;
-    constexpr int attempts = 200; // 2 s at most
-    for (int i = 0; fd_ >= 0 && i < attempts; ++i) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            return; // no locks on this file system
-        }
-        std::this_thread::sleep_for(10ms);
+    if (fd_ < 0) {
+        return FileLock::unsupported;
     }
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            return FileLock::locked;
+        }
+        if (errno == EWOULDBLOCK) {
+            return FileLock::busy;
+        }
+        if (errno != EINTR) {
+            return FileLock::unsupported; // no locks on this file system
+        }
+    }
+}
+
+std::optional<std::uint64_t> DataFile::size() const
+{
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 #else // plain C library
@@ -285,8 +297,14 @@ FileFailure DataFile::create(const fs::path& path)
     if (other_than_a_file(path)) {
         return {FileProblem::not_a_file, 0};
     }
+    // The C library cannot create without emptying: open a file that has
+    // appeared since first.
     errno = 0;
-    file_ = std::fopen(path.string().c_str(), "w+b");
+    file_ = std::fopen(path.string().c_str(), "r+b");
+    if (file_ == nullptr) {
+        errno = 0;
+        file_ = std::fopen(path.string().c_str(), "w+b");
+    }
     if (file_ == nullptr) {
         return failure_of(errno, path, true);
     }
@@ -342,7 +360,22 @@ FileFailure DataFile::truncate_to(std::uint64_t size)
     return {};
 }
 
-void DataFile::lock() {}
+FileLock DataFile::try_lock()
+{
+    return FileLock::unsupported;
+}
+
+std::optional<std::uint64_t> DataFile::size() const
+{
+    if (file_ == nullptr || std::fseek(file_, 0, SEEK_END) != 0) {
+        return std::nullopt;
+    }
+    const long end = std::ftell(file_);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(end);
+}
 
 #endif
 

@@ -29,6 +29,13 @@ enum class FileProblem : std::uint8_t {
     other,
 };
 
+// What came of asking for a file's lock.
+enum class FileLock : std::uint8_t {
+    locked,      // this object holds the lock until it closes the file
+    busy,        // another program holds it
+    unsupported, // the file system or the system has no such locks
+};
+
 // A failure and the system's error number behind it (0 when there is none).
 struct FileFailure {
     FileProblem problem = FileProblem::none;
@@ -53,7 +60,9 @@ public:
     // is refused, for reading only (writable() then tells). Any other
     // failure leaves the object closed.
     FileFailure open_existing(const std::filesystem::path& path);
-    // Creates the file, or empties one that exists, for reading and writing.
+    // Creates the file when it is missing and opens it for reading and
+    // writing. A file that exists by then (another program may have made it
+    // a moment ago) keeps its bytes: lock it, then look at what it holds.
     FileFailure create(const std::filesystem::path& path);
     void close();
 
@@ -68,10 +77,11 @@ public:
     // Cuts the file to `size` bytes, or fills it with zero bytes up to them.
     FileFailure truncate_to(std::uint64_t size);
 
-    // Takes an advisory lock that other copies of the game respect, waiting
-    // a short while at most for one of them to finish. Where locks are not
-    // available, or the wait runs out, the work goes on without one.
-    void lock();
+    // Tries once, without waiting, to take an advisory lock that other
+    // copies of the game respect; closing the file releases it.
+    FileLock try_lock();
+    // The file's size in bytes, or nothing when it cannot be told.
+    std::optional<std::uint64_t> size() const;
 
 private:
 #if defined(TARVO_POSIX_FILES)

@@ -1,5 +1,7 @@
 #include "store/ranking.h"
 
+#include "store/code_page.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,12 +13,6 @@ namespace {
 std::uint32_t as_unsigned(std::int32_t s)
 {
     return static_cast<std::uint32_t>(s);
-}
-
-bool printable(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte <= 0x7E;
 }
 
 // Ranks the score below every equal score, moves the entries from its rank
@@ -41,6 +37,36 @@ int rank_into(ScoreTable& table, std::int32_t new_score)
     return new_rank;
 }
 
+// Once the table has taken in the file: ranks the entries the file does not
+// have yet into it again, in the order they were committed. Returns the rank
+// of the last one (0 when it no longer makes the table).
+int rank_unsaved(ScoreTable& table)
+{
+    int rank = 0;
+    for (const ScoreEntry& entry : table.unsaved()) {
+        rank = rank_into(table, entry.score);
+        if (rank != 0) {
+            table.set_entry_name(entry.name, rank);
+        }
+    }
+    return rank;
+}
+
+// Writes the table, under the file's lock, into what the file holds now.
+// `rank` is where the last unsaved entry stands in the table; the result
+// tells where it stands after.
+Commit save(ScoreTable& table, int rank)
+{
+    table.open_scores();
+    if (table.refresh_scores()) {
+        rank = rank_unsaved(table);
+    }
+    table.write_scores();
+    const bool waiting = table.file_busy() && !table.unsaved().empty();
+    table.close_scores();
+    return {rank, table.failure(), waiting};
+}
+
 } // namespace
 
 int offer_score(ScoreTable& table, std::int32_t new_score)
@@ -51,7 +77,9 @@ int offer_score(ScoreTable& table, std::int32_t new_score)
     }
     // Make sure the file exists before the name is typed.
     table.open_scores();
-    table.refresh_scores();
+    if (table.refresh_scores()) {
+        rank_unsaved(table);
+    }
     table.close_scores();
     return rank_into(table, new_score);
 }
@@ -63,24 +91,23 @@ Commit commit_name(ScoreTable& table, int rank, std::string_view typed)
     }
     std::string name;
     for (char c : typed) {
-        if (printable(c)) {
+        if (cp1252_shown(static_cast<std::uint8_t>(c))) {
             name.push_back(c);
         }
     }
     name += name_filler;
-    const std::int32_t new_score = table.score(rank);
     table.set_entry_name(name, rank);
+    table.keep_unsaved({table.score(rank), name});
+    return save(table, rank);
+}
 
-    table.open_scores();
-    if (table.refresh_scores()) {
-        rank = rank_into(table, new_score);
-        if (rank != 0) {
-            table.set_entry_name(name, rank);
-        }
+Saving save_unsaved(ScoreTable& table)
+{
+    if (table.unsaved().empty()) {
+        return {table.failure(), false};
     }
-    table.write_scores();
-    table.close_scores();
-    return {rank, table.failure()};
+    const Commit done = save(table, 0);
+    return {done.failure, done.waiting};
 }
 
 } // namespace tarvo

@@ -21,18 +21,35 @@ inline constexpr std::string_view name_filler = " ............";
 int offer_score(ScoreTable& table, std::int32_t new_score);
 
 // What a commit did: the rank the score holds now (0 when it no longer makes
-// the table), and why it could not be saved, if it could not.
+// the table), why it could not be saved, if it could not, and whether it
+// waits in the table for another program to let go of the file.
 struct Commit {
     int rank = 0;
     FileFailure failure;
+    bool waiting = false;
 };
 
 // Stores the name typed for the entry at rank (1..10) and writes the file.
-// Only printable ASCII (0x20..0x7E) of the typed text is kept; a blank and
-// twelve dots are added and the slot keeps the first ten characters.
+// The typed text is in the file's code page (see code_page.h); only the
+// characters it shows are kept (no control character, no undefined byte), a
+// blank and twelve dots are added and the slot keeps the first ten.
 // The file is read again under its lock first: when another copy of the game
 // has written its scores since, the score and name are ranked into the table
 // found there, so that both copies' scores are kept.
+// The file is never written without its lock: while another program holds
+// it, the score and name wait in the table (waiting is set) for
+// save_unsaved.
 Commit commit_name(ScoreTable& table, int rank, std::string_view typed);
+
+// What came of trying again to write the names that wait in the table.
+struct Saving {
+    FileFailure failure;
+    bool waiting = false; // the file is still busy
+};
+
+// Tries once, without waiting, to write the names committed while the file
+// was busy, taking in first, as commit_name does, what another copy of the
+// game has written since. Nothing to write is a success.
+Saving save_unsaved(ScoreTable& table);
 
 } // namespace tarvo

@@ -38,7 +38,7 @@ void ScoreTable::open_scores()
 {
     close_scores();
     if (!file_.open_existing(path_)) {
-        file_.lock();
+        lock_ = file_.try_lock();
         return;
     }
     // The file is missing (or cannot be opened): make a new one in its place
@@ -49,13 +49,30 @@ void ScoreTable::open_scores()
         fail(failed);
         return;
     }
-    file_.lock();
-    write_scores();
+    lock_ = file_.try_lock();
+    // Another copy that found no file either may have made it first and
+    // written its table: that is read (by the caller), never overwritten.
+    if (file_.size().value_or(0) == 0) {
+        write_scores();
+    }
 }
 
 void ScoreTable::close_scores()
 {
     file_.close();
+    lock_ = FileLock::unsupported;
+}
+
+bool ScoreTable::file_busy() const
+{
+    return file_.is_open() && lock_ == FileLock::busy;
+}
+
+void ScoreTable::keep_unsaved(ScoreEntry entry)
+{
+    if (!scores_failed_) {
+        unsaved_.push_back(std::move(entry));
+    }
 }
 
 void ScoreTable::fail(FileFailure failure)
@@ -64,6 +81,7 @@ void ScoreTable::fail(FileFailure failure)
         scores_failed_ = true;
         failure_ = failure;
     }
+    unsaved_.clear(); // nothing reaches the file any more
 }
 
 void ScoreTable::clear_scores()
@@ -77,7 +95,7 @@ void ScoreTable::clear_scores()
 
 void ScoreTable::write_scores()
 {
-    if (scores_failed_ || !file_.is_open()) {
+    if (scores_failed_ || !file_.is_open() || file_busy()) {
         return;
     }
     for (int k = 1; k <= score_entries; ++k) {
@@ -96,6 +114,7 @@ void ScoreTable::write_scores()
         return;
     }
     image_bytes_on_disk_ = scores_file_size;
+    unsaved_.clear();
 }
 
 void ScoreTable::read_scores()
@@ -117,7 +136,7 @@ void ScoreTable::read_scores()
 
 bool ScoreTable::refresh_scores()
 {
-    if (scores_failed_ || !file_.is_open()) {
+    if (scores_failed_ || !file_.is_open() || file_busy()) {
         return false;
     }
     std::array<std::uint8_t, scores_file_size> incoming{};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvo {
 
@@ -31,6 +32,12 @@ inline constexpr std::size_t name_slot_size = 11;
 inline constexpr std::size_t scores_file_size = 150;
 using NameSlot = std::array<std::uint8_t, name_slot_size>;
 
+// A score with the text of its name.
+struct ScoreEntry {
+    std::int32_t score = 0;
+    std::string name;
+};
+
 // The ten best scores with their names, the image of the file, and the file
 // while it is open. Entries are numbered 1..10; an entry number outside that
 // range reads as an empty entry with score 0 and is never written.
@@ -41,25 +48,39 @@ public:
 
     // Opens the file for reading and writing, or for reading only when
     // writing is refused, and locks it against other copies of the game until
-    // close_scores. A missing file (or one that cannot be opened at all) is
-    // created in its place and the table in memory is written into it; a
-    // failed create sets scores_failed(). Anything but a regular file counts
-    // as one that cannot be opened: it is never read and never waited on.
+    // close_scores. It never waits: when another program holds the lock,
+    // file_busy() tells, and the file may be read but is not written. A
+    // missing file (or one that cannot be opened at all) is created in its
+    // place and, once locked, the table in memory is written into it, unless
+    // another copy of the game has made it and written to it in the meantime:
+    // then it is left for reading. A failed create sets scores_failed().
+    // Anything but a regular file counts as one that cannot be opened: it is
+    // never read and never waited on.
     void open_scores();
     // Reads up to 150 bytes from the start of the file into the image and
-    // takes the ten entries out of it. A short read keeps the image's other
-    // bytes. Does nothing once scores_failed() is set.
+    // takes the ten entries out of it, with or without the lock. A short read
+    // keeps the image's other bytes. Does nothing once scores_failed() is set.
     void read_scores();
     // Puts the ten entries into the image and writes its 150 bytes at the
-    // start of the file. Does nothing once scores_failed() is set; a failed
-    // write sets it.
+    // start of the file. Does nothing once scores_failed() is set, nor while
+    // the file is busy; a failed write sets scores_failed(). Once written (or
+    // failed), no entry is unsaved any more.
     void write_scores();
     void close_scores();
-    // Between open_scores and close_scores: when the file no longer holds
-    // what this table last read from it or wrote to it (another copy of the
-    // game has written its scores since), takes the entries from the file.
-    // Returns whether it did; a table alone with its file never changes here.
+    // Between open_scores and close_scores, with the lock: when the file no
+    // longer holds what this table last read from it or wrote to it (another
+    // copy of the game has written its scores since), takes the entries from
+    // the file. Returns whether it did; a table alone with its file never
+    // changes here, nor does one whose file is busy.
     bool refresh_scores();
+    // Between open_scores and close_scores: another program holds the file's
+    // lock, so nothing is written to it.
+    bool file_busy() const;
+
+    // Entries whose names were given to the table while the file was busy:
+    // the table holds them, the file does not yet. write_scores clears them.
+    const std::vector<ScoreEntry>& unsaved() const { return unsaved_; }
+    void keep_unsaved(ScoreEntry entry);
     // Every entry: score 0, name bytes 0..9 set to "_".
     void clear_scores();
 
@@ -98,7 +119,9 @@ private:
     std::size_t image_bytes_on_disk_ = 0; // how much of score_buffer_ the file last held
     bool scores_failed_ = false;
     FileFailure failure_;
+    std::vector<ScoreEntry> unsaved_;
     DataFile file_;
+    FileLock lock_ = FileLock::unsupported; // while the file is open
 };
 
 } // namespace tarvo

@@ -181,6 +181,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Deine Zoom- und Tastenwahl konnte nicht gespeichert werden: %1 Sie bleibt, wie du sie gewählt hast, bis du das Spiel schließt.</translation>
     </message>
+    <message>
+        <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Dein Ergebnis wartet aufs Speichern: Ein anderes Programm benutzt %1. Es wird gespeichert, sobald dieses Programm die Datei freigibt.</translation>
+    </message>
+    <message>
+        <source>Your score has been saved.</source>
+        <translation>Dein Ergebnis wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -712,6 +721,11 @@ Grafikkarte mit
     <message>
         <source>Enter your name</source>
         <translation>Dein Name, bitte</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <extracomment>%1 is the character that was typed and refused.</extracomment>
+        <translation>„%1“ kann nicht in einem Namen gespeichert werden: Die Tabelle kennt nur westeuropäische Buchstaben, Ziffern und Zeichen.</translation>
     </message>
 </context>
 <context>

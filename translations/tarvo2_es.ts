@@ -181,6 +181,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>No se pudo guardar tu elección de zoom y teclas: %1 Se queda como la elegiste hasta que cierres el juego.</translation>
     </message>
+    <message>
+        <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Tu puntuación espera para guardarse: otro programa está usando %1. Se guardará en cuanto ese programa libere el archivo.</translation>
+    </message>
+    <message>
+        <source>Your score has been saved.</source>
+        <translation>Tu puntuación se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -712,6 +721,11 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>Enter your name</source>
         <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <extracomment>%1 is the character that was typed and refused.</extracomment>
+        <translation>«%1» no se puede guardar en un nombre: la tabla solo admite letras de Europa occidental, cifras y signos.</translation>
     </message>
 </context>
 <context>

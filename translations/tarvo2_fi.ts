@@ -181,6 +181,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Zoomaus- ja näppäinvalintojasi ei voitu tallentaa: %1 Ne pysyvät valintojesi mukaisina, kunnes suljet pelin.</translation>
     </message>
+    <message>
+        <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Pisteesi odottavat tallennusta: toinen ohjelma käyttää tiedostoa %1. Ne tallennetaan heti, kun se ohjelma vapauttaa tiedoston.</translation>
+    </message>
+    <message>
+        <source>Your score has been saved.</source>
+        <translation>Pisteesi on tallennettu.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -712,6 +721,11 @@ näytönohjain,
     <message>
         <source>Enter your name</source>
         <translation>Kirjoita nimesi</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <extracomment>%1 is the character that was typed and refused.</extracomment>
+        <translation>”%1” ei kelpaa nimeen: taulukkoon mahtuvat vain länsieurooppalaiset kirjaimet, numerot ja merkit.</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Ton choix de zoom et de touches n&apos;a pas pu être enregistré : %1 Il reste comme tu l&apos;as choisi jusqu&apos;à ce que tu fermes le jeu.</translation>
     </message>
+    <message>
+        <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Ton score attend d&apos;être enregistré : un autre programme utilise %1. Il sera enregistré dès que ce programme libérera le fichier.</translation>
+    </message>
+    <message>
+        <source>Your score has been saved.</source>
+        <translation>Ton score a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -713,6 +722,11 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>Enter your name</source>
         <translation>Entre ton nom</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <extracomment>%1 is the character that was typed and refused.</extracomment>
+        <translation>« %1 » ne peut pas figurer dans un nom : le tableau ne connaît que les lettres d&apos;Europe de l&apos;Ouest, les chiffres et les signes.</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Non è stato possibile salvare le tue scelte di zoom e tasti: %1 Restano come le hai scelte finché non chiudi il gioco.</translation>
     </message>
+    <message>
+        <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Il tuo punteggio aspetta di essere salvato: un altro programma sta usando %1. Verrà salvato appena quel programma lascerà libero il file.</translation>
+    </message>
+    <message>
+        <source>Your score has been saved.</source>
+        <translation>Il tuo punteggio è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -712,6 +721,11 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     <message>
         <source>Enter your name</source>
         <translation>Scrivi il tuo nome</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <extracomment>%1 is the character that was typed and refused.</extracomment>
+        <translation>«%1» non può far parte di un nome: la tabella accetta solo lettere dell&apos;Europa occidentale, cifre e segni.</translation>
     </message>
 </context>
 <context>

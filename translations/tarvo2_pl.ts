@@ -181,6 +181,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Nie udało się zapisać twojego wyboru powiększenia i klawiszy: %1 Zostaje taki, jak go ustawiono, dopóki nie zamkniesz gry.</translation>
     </message>
+    <message>
+        <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Twój wynik czeka na zapisanie: inny program używa pliku %1. Zostanie zapisany, gdy tylko ten program zwolni plik.</translation>
+    </message>
+    <message>
+        <source>Your score has been saved.</source>
+        <translation>Twój wynik został zapisany.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -711,6 +720,11 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     <message>
         <source>Enter your name</source>
         <translation>Wpisz swoje imię</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <extracomment>%1 is the character that was typed and refused.</extracomment>
+        <translation>„%1” nie może znaleźć się w imieniu: tabela przyjmuje tylko litery zachodnioeuropejskie, cyfry i znaki.</translation>
     </message>
 </context>
 <context>

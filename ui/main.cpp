@@ -138,6 +138,15 @@ void report(const QString& line)
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
+// The one error box, for an error that escapes start-up. Its words may quote
+// a file's path or contents: they show as plain text.
+void reportError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvo2"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void reportNoDisplay()
 {
     report(translatedEarly(no_display));
@@ -214,10 +223,9 @@ int main(int argc, char** argv)
         Form1.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"), QString::fromLocal8Bit(error.what()));
+        reportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tarvo2"),
-                              QCoreApplication::translate("main", "Unknown error"));
+        reportError(QCoreApplication::translate("main", "Unknown error"));
     }
     return 1;
 }

@@ -29,7 +29,9 @@ void OkButton::keyPressEvent(QKeyEvent* event)
 QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left,
                  int top)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);

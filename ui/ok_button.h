@@ -24,7 +24,8 @@ protected:
 };
 
 // A label of the secondary windows at (left, top) that takes the size of its
-// text; place and font (both at 100 %) follow the window's zoom.
+// text; place and font (both at 100 %) follow the window's zoom. Its text is
+// plain: a name or a path that looks like markup shows as the characters it is.
 QLabel* addLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left,
                  int top);
 

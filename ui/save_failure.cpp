@@ -24,14 +24,18 @@ QString text(const char* source)
     return QCoreApplication::translate("SaveFailure", source);
 }
 
-// Why the file could not be written, as the end of a sentence.
-QString reason(const tarvo::FileFailure& failure, const fs::path& file)
+// The file's whole path, as far as it can be told.
+fs::path wholePath(const fs::path& file)
 {
     std::error_code ignored;
     fs::path whole = fs::absolute(file, ignored);
-    if (whole.empty()) {
-        whole = file;
-    }
+    return whole.empty() ? file : whole;
+}
+
+// Why the file could not be written, as the end of a sentence.
+QString reason(const tarvo::FileFailure& failure, const fs::path& file)
+{
+    const fs::path whole = wholePath(file);
     const fs::path folder = whole.parent_path();
     switch (failure.problem) {
     case tarvo::FileProblem::read_only_folder:
@@ -88,11 +92,26 @@ QString preferencesNotSavedText(const tarvo::FileFailure& failure, const fs::pat
         .arg(reason(failure, file));
 }
 
+QString scoreWaitsText(const fs::path& file)
+{
+    //: %1 is the score file's path.
+    return text(QT_TRANSLATE_NOOP("SaveFailure", "Your score waits to be saved: another program is using %1. "
+                                                 "It is saved as soon as that program lets go of the file."))
+        .arg(shown(wholePath(file)));
+}
+
+QString scoreSavedText()
+{
+    return text(QT_TRANSLATE_NOOP("SaveFailure", "Your score has been saved."));
+}
+
 QWidget* showSaveNotice(QWidget* main, const QString& text)
 {
     auto* notice =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarvo2"), text, QMessageBox::Ok, main);
     notice->setObjectName(QStringLiteral("saveNotice"));
+    // The text quotes file paths, which may hold anything.
+    notice->setTextFormat(Qt::PlainText);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setModal(false);
     notice->setWindowModality(Qt::NonModal);

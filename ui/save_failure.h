@@ -15,6 +15,10 @@ namespace tarvo::ui {
 QString scoreNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 QString optionsNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 QString preferencesNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
+// What the player is told while another program holds the score file, and
+// once the score has been written after all.
+QString scoreWaitsText(const std::filesystem::path& file);
+QString scoreSavedText();
 
 // A small notice over the main window that the player closes with its
 // button, Enter or Escape. It does not hold up the game: no event loop of its

@@ -1,5 +1,6 @@
 #include "ui/top_ten.h"
 
+#include "store/code_page.h"
 #include "store/ranking.h"
 #include "ui/language.h"
 #include "ui/look.h"
@@ -13,29 +14,55 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 namespace tarvo::ui {
 
 namespace {
 
-// Names take printable ASCII only, turned to upper case as they are typed;
-// any other character is refused.
+// Names take what the score file's code page can store, letters turned to
+// upper case as they are typed; any other character is refused, and the
+// window is told which one so that it can say why.
 class NameValidator : public QValidator {
 public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& /*pos*/) const override
+    NameValidator(QObject* parent, std::function<void(char32_t)> refused)
+        : QValidator(parent), refused_(std::move(refused))
     {
-        for (const QChar c : input) {
-            if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
-                return Invalid;
-            }
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        // A letter typed as a base letter and a combining accent is the one
+        // letter.
+        const qsizetype before = input.left(pos).normalized(QString::NormalizationForm_C).size();
+        const tarvo::TypedName name =
+            tarvo::typed_name(input.normalized(QString::NormalizationForm_C).toStdU32String());
+        if (name.refused) {
+            refused_(*name.refused);
+            return Invalid;
         }
-        input = input.toUpper();
+        input = QString::fromStdU32String(tarvo::shown_name(name.bytes));
+        pos = static_cast<int>(before);
         return Acceptable;
     }
+
+private:
+    std::function<void(char32_t)> refused_;
 };
+
+// A refused character as the player is shown it: itself, or its code when it
+// draws nothing of its own (a control character, a lone accent).
+QString characterShown(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    const bool drawn = QChar::isPrint(c) && category != QChar::Mark_NonSpacing &&
+                       category != QChar::Mark_SpacingCombining && category != QChar::Mark_Enclosing;
+    if (drawn) {
+        return QString::fromUcs4(&c, 1);
+    }
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
 
 // The table's two captions start with three blanks, in every language.
 const QString captionBlanks = QStringLiteral("   ");
@@ -43,6 +70,28 @@ const QString captionBlanks = QStringLiteral("   ");
 constexpr int windowWidth = 273;
 constexpr int windowHeight = 383;
 constexpr int scoreLeft = 182;
+constexpr int buttonTop = 352;
+constexpr int editLeft = 51;
+constexpr int editWidth = 121;
+constexpr int editHeight = 31;
+// The refusal beside the name box, across most of the window's width.
+constexpr int refusalLeft = 24;
+constexpr int refusalWidth = 225;
+constexpr int refusalGap = 2;
+// How often a score that waits for the file tries again.
+constexpr int saveRetryMs = 500;
+
+int editTop(int rank)
+{
+    return 32 * rank - 8;
+}
+
+// A label's height for its words at `width` (100 % pixels) at the zoom, in
+// 100 % pixels, rounded up.
+int wrappedHeight(QLabel* label, int width, Zoom zoom)
+{
+    return (label->heightForWidth(zoom(width)) * 100 + zoom.percent() - 1) / zoom.percent();
+}
 
 int rowTop(int k)
 {
@@ -54,17 +103,15 @@ int rowLeft(int k)
     return k < 10 ? 40 : 35;
 }
 
-// Row k's number and name as the table shows them. A name from the file may
-// hold any byte: each one outside printable ASCII shows as "?", and the name
-// is cut where it would run into the score column.
+// Row k's number and name as the table shows them. A name is read in the
+// file's code page; one from the file may hold any byte, and each that is no
+// character to show (a control character, a byte the code page leaves
+// undefined) shows as "?". The name is cut where it would run into the score
+// column.
 QString rowText(int k, const std::string& name, const QFontMetrics& metrics)
 {
     const QString number = QStringLiteral("%1.").arg(k);
-    QString text = number;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += byte >= 0x20 && byte <= 0x7E ? QChar(byte) : QLatin1Char('?');
-    }
+    QString text = number + QString::fromStdU32String(tarvo::shown_name(name));
     const int room = scoreLeft - rowLeft(k);
     while (text.size() > number.size() && metrics.horizontalAdvance(text) > room) {
         text.chop(1);
@@ -93,7 +140,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
       table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)),
-      saveNote_(new QLabel(this))
+      saveNote_(new QLabel(this)), nameNote_(new QLabel(this)), saveRetry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
@@ -117,9 +164,10 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     }
 
     Edit1_->setObjectName(QStringLiteral("Edit1"));
-    layout.place(Edit1_, QRect(51, 26, 121, 31));
+    layout.place(Edit1_, QRect(editLeft, 26, editWidth, editHeight));
     Edit1_->setMaxLength(8);
-    Edit1_->setValidator(new NameValidator(Edit1_));
+    Edit1_->setValidator(new NameValidator(Edit1_, [this](char32_t refused) { showNameRefusal(refused); }));
+    connect(Edit1_, &QLineEdit::textEdited, nameNote_, &QWidget::hide);
     Edit1_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0 2px; }"));
     Edit1_->hide();
@@ -132,6 +180,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
 
     saveNote_->setObjectName(QStringLiteral("saveNote"));
+    saveNote_->setTextFormat(Qt::PlainText); // it quotes the file's path
     layout.setFont(saveNote_, comicFont(13));
     saveNote_->setWordWrap(true);
     QPalette notePalette = saveNote_->palette();
@@ -139,10 +188,35 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     saveNote_->setPalette(notePalette);
     saveNote_->hide();
 
+    // A balloon over the rows, in the colours of a tooltip.
+    nameNote_->setObjectName(QStringLiteral("nameRefusal"));
+    nameNote_->setTextFormat(Qt::PlainText);
+    layout.setFont(nameNote_, comicFont(13));
+    nameNote_->setWordWrap(true);
+    nameNote_->setFrameShape(QFrame::Box);
+    nameNote_->setAutoFillBackground(true);
+    QPalette balloonPalette = nameNote_->palette();
+    balloonPalette.setColor(QPalette::Window, QColor(255, 255, 225));
+    balloonPalette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    nameNote_->setPalette(balloonPalette);
+    layout.onRelayout([this](Zoom zoom) { nameNote_->setMargin(zoom(3)); });
+    nameNote_->hide();
+
+    saveRetry_->setObjectName(QStringLiteral("saveRetry"));
+    saveRetry_->setInterval(saveRetryMs);
+    connect(saveRetry_, &QTimer::timeout, this, &Ttop_ten::retrySaving);
+
     table_.open_scores();
     table_.read_scores();
     table_.close_scores();
     fill_table();
+}
+
+Ttop_ten::~Ttop_ten()
+{
+    if (!entering_ && !table_.unsaved().empty()) {
+        tarvo::save_unsaved(table_);
+    }
 }
 
 void Ttop_ten::showModal()
@@ -169,17 +243,26 @@ void Ttop_ten::FormActivate()
 {
     setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Top Ten Scores"));
     hideSaveFailure();
+    nameNote_->hide();
+    if (failureWhileHidden_) {
+        failureWhileHidden_ = false;
+        showSaveFailure(table_.failure());
+    } else if (!table_.unsaved().empty()) {
+        noteTellsWaiting_ = true;
+        showNote(scoreWaitsText(table_.path()));
+    }
     Button1_->setFocus();
     new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
     const int rank = tarvo::offer_score(table_, new_score_);
     if (rank == 0) {
         Edit1_->hide();
+        fill_table(); // the table may have taken in another copy's scores
         return;
     }
     setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Enter your name"));
     new_rank_ = rank;
     entering_ = true;
-    ZoomLayout::of(this).place(Edit1_, QRect(51, 32 * new_rank_ - 8, 121, 31));
+    ZoomLayout::of(this).place(Edit1_, QRect(editLeft, editTop(new_rank_), editWidth, editHeight));
     Edit1_->clear();
     Edit1_->show();
     Edit1_->raise();
@@ -194,14 +277,48 @@ void Ttop_ten::Edit1Exit()
         return;
     }
     entering_ = false;
-    const tarvo::Commit commit =
-        tarvo::commit_name(table_, new_rank_, Edit1_->text().toLatin1().toStdString());
+    const std::string name = tarvo::typed_name(Edit1_->text().toStdU32String()).bytes;
+    const tarvo::Commit commit = tarvo::commit_name(table_, new_rank_, name);
     Edit1_->hide();
+    nameNote_->hide();
     Button1_->setFocus();
     fill_table();
-    if (commit.failure) {
-        showSaveFailure(commit.failure);
+    tellSaving(commit.failure, commit.waiting);
+}
+
+void Ttop_ten::tellSaving(const tarvo::FileFailure& failure, bool waiting)
+{
+    if (waiting) {
+        saveRetry_->start();
+    } else {
+        saveRetry_->stop();
     }
+    if (!isVisible()) {
+        // Told at the next showing: the waiting there, a failure here.
+        failureWhileHidden_ = failureWhileHidden_ || (failure && !saveFailureTold_);
+        return;
+    }
+    if (failure) {
+        showSaveFailure(failure);
+    } else if (waiting) {
+        noteTellsWaiting_ = true;
+        showNote(scoreWaitsText(table_.path()));
+    } else if (noteTellsWaiting_ && !saveNote_->isHidden()) {
+        noteTellsWaiting_ = false;
+        showNote(scoreSavedText());
+    }
+}
+
+void Ttop_ten::retrySaving()
+{
+    // While a name is typed its score stands in the table under the old
+    // name: the commit writes both.
+    if (entering_) {
+        return;
+    }
+    const tarvo::Saving saving = tarvo::save_unsaved(table_);
+    fill_table(); // the table may have taken in another copy's scores
+    tellSaving(saving.failure, saving.waiting);
 }
 
 void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
@@ -210,14 +327,18 @@ void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
         return;
     }
     saveFailureTold_ = true;
+    noteTellsWaiting_ = false;
+    showNote(scoreNotSavedText(failure, table_.path()));
+}
+
+void Ttop_ten::showNote(const QString& text)
+{
     // The window grows below its button to make room for the words.
     constexpr int margin = 8;
     const int width = windowWidth - 2 * margin;
-    saveNote_->setText(scoreNotSavedText(failure, table_.path()));
-    // The words' height at the zoom, in 100 % pixels, rounded up.
+    saveNote_->setText(text);
     ZoomLayout& layout = ZoomLayout::of(this);
-    const Zoom zoom = layout.zoom();
-    const int height = (saveNote_->heightForWidth(zoom(width)) * 100 + zoom.percent() - 1) / zoom.percent();
+    const int height = wrappedHeight(saveNote_, width, layout.zoom());
     layout.place(saveNote_, QRect(margin, windowHeight, width, height));
     layout.fixSize(QSize(windowWidth, windowHeight + height + margin));
     saveNote_->show();
@@ -225,10 +346,30 @@ void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
 
 void Ttop_ten::hideSaveFailure()
 {
+    noteTellsWaiting_ = false;
     if (!saveNote_->isHidden()) {
         saveNote_->hide();
         ZoomLayout::of(this).fixSize(QSize(windowWidth, windowHeight));
     }
+}
+
+void Ttop_ten::showNameRefusal(char32_t refused)
+{
+    //: %1 is the character that was typed and refused.
+    nameNote_->setText(QCoreApplication::translate("Ttop_ten", "“%1” cannot be stored in a name: the "
+                                                               "table holds only Western European letters, "
+                                                               "digits and signs.")
+                           .arg(characterShown(refused)));
+    // Below the box when there is room above the button, else above it.
+    ZoomLayout& layout = ZoomLayout::of(this);
+    nameNote_->setMargin(layout.zoom()(3));
+    const int height = wrappedHeight(nameNote_, refusalWidth, layout.zoom());
+    const int below = editTop(new_rank_) + editHeight + refusalGap;
+    const int top =
+        below + height <= buttonTop - refusalGap ? below : editTop(new_rank_) - refusalGap - height;
+    layout.place(nameNote_, QRect(refusalLeft, top, refusalWidth, height));
+    nameNote_->show();
+    nameNote_->raise();
 }
 
 void Ttop_ten::Button1Click()

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace tarvo::ui {
 
@@ -24,6 +25,8 @@ public:
     // Reads the table from the score file.
     Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
              std::string scoresPath = "Tarvo.ten");
+    // A score still waiting for the file gets one last try, without waiting.
+    ~Ttop_ten() override;
 
     // Places the window 250 pixels right of and 60 below the main window's
     // corner and shows it modally.
@@ -37,9 +40,18 @@ protected:
 
 private:
     void fill_table();
+    // What the player is told after a name has been committed, or a score
+    // that waited for the file has been tried again.
+    void tellSaving(const tarvo::FileFailure& failure, bool waiting);
     // Tells the player, once a run, that a score could not be written.
     void showSaveFailure(const tarvo::FileFailure& failure);
+    // The line below the button, the window grown to hold it.
+    void showNote(const QString& text);
     void hideSaveFailure();
+    // Writes the scores that wait for another program to let go of the file.
+    void retrySaving();
+    // Beside the name box: why the character just typed was not taken.
+    void showNameRefusal(char32_t refused);
     void FormActivate();
     void Edit1Exit();
     void Button1Click();
@@ -52,12 +64,16 @@ private:
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
     bool saveFailureTold_ = false;
+    bool noteTellsWaiting_ = false;
+    bool failureWhileHidden_ = false; // to be told at the next showing
 
     std::array<QLabel*, tarvo::score_entries> names_{};
     std::array<QLabel*, tarvo::score_entries> scores_{};
     QLineEdit* Edit1_;
     OkButton* Button1_;
-    QLabel* saveNote_; // below the button, only when a score could not be saved
+    QLabel* saveNote_;  // below the button, only when a score could not be saved or waits
+    QLabel* nameNote_;  // beside the name box while a typed character is refused
+    QTimer* saveRetry_; // runs while a score waits for the file
 };
 
 } // namespace tarvo::ui

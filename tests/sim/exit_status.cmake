@@ -39,3 +39,25 @@ if(NOT rc STREQUAL "0" OR NOT o MATCHES "^usage: tarvo2-sim \\[SCRIPT\\]\n" OR N
    OR NOT o MATCHES "\n  tick2 \\[N\\]\n")
   message(FATAL_ERROR "--help: status ${rc}, out [${o}], err [${e}]")
 endif()
+
+# Output that cannot be written is an error of its own, status 1: to a full
+# disk (/dev/full), and to a standard output that is closed, the script read
+# from a file and from standard input. --help as well.
+set(lost "^error: cannot write the output")
+if(EXISTS /dev/full)
+  foreach(args "${WORK}/good.txt" "--help")
+    execute_process(COMMAND ${SIM} ${args} OUTPUT_FILE /dev/full RESULT_VARIABLE rc ERROR_VARIABLE e)
+    if(NOT rc STREQUAL "1" OR NOT e MATCHES "${lost}: ")
+      message(FATAL_ERROR "${args} > /dev/full: status ${rc}, err [${e}]")
+    endif()
+  endforeach()
+endif()
+find_program(SH sh)
+if(SH)
+  foreach(how "exec \"$0\" \"$1\" >&-" "exec \"$0\" <\"$1\" >&-")
+    execute_process(COMMAND ${SH} -c "${how}" ${SIM} ${WORK}/good.txt RESULT_VARIABLE rc ERROR_VARIABLE e)
+    if(NOT rc STREQUAL "1" OR NOT e MATCHES "${lost}")
+      message(FATAL_ERROR "[${how}], standard output closed: status ${rc}, err [${e}]")
+    endif()
+  endforeach()
+endif()

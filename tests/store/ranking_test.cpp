@@ -151,11 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
             "eight_letters", "ABCDEFGH", {0, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', ' ', '.'}, "ABCDEFGH ."},
         NameCase{"unprintable_dropped",
                  std::string("A\x01"
-                             "B\xC3\xA9"
-                             "C\x7F",
+                             "B\x81"
+                             "C\x7F\x9D",
                              7),
                  {0, 'A', 'B', 'C', ' ', '.', '.', '.', '.', '.', '.'},
                  "ABC ......"},
+        NameCase{"code_page_letters_kept",
+                 "M\xDCLLER\x8C",
+                 {0, 'M', 0xDC, 'L', 'L', 'E', 'R', 0x8C, ' ', '.', '.'},
+                 "M\xDCLLER\x8C .."},
         NameCase{"only_unprintable",
                  std::string("\0\t\n", 3),
                  {0, ' ', '.', '.', '.', '.', '.', '.', '.', '.', '.'},

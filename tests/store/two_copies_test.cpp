@@ -147,5 +147,73 @@ TEST_F(TwoCopiesTest, TheFileIsLockedWhileOpen)
     ::close(other);
 }
 
+// Another program holds the file's lock while a name is committed: the file
+// is not written without it and nothing waits for it. The score stays in the
+// table and is written, with what the other program wrote meanwhile, once the
+// lock is let go.
+TEST_F(TwoCopiesTest, ScoreWaitsInTheTableWhileAnotherProgramHoldsTheLock)
+{
+    const auto file = path("Tarvo.ten");
+    {
+        ScoreTable earlier(file);
+        start_up(earlier);
+        commit_name(earlier, offer_score(earlier, 300), "OLD");
+    }
+    ScoreTable table(file);
+    start_up(table);
+    const testing::Bytes before = testing::read_file(file);
+
+    ScoreTable holder(file); // another copy, in the middle of saving its score
+    start_up(holder);
+    holder.open_scores();
+    ASSERT_FALSE(holder.file_busy());
+
+    // Reading needs no lock: a copy starting now gets the table.
+    ScoreTable starting(file);
+    start_up(starting);
+    EXPECT_EQ(starting.entry_name(1) + " " + std::to_string(starting.score(1)), "OLD ...... 300");
+
+    const int rank = offer_score(table, 400);
+    ASSERT_EQ(rank, 1);
+    const Commit commit = commit_name(table, rank, "NEW");
+    EXPECT_TRUE(commit.waiting);
+    EXPECT_FALSE(commit.failure);
+    EXPECT_EQ(commit.rank, 1);
+    EXPECT_EQ(table.entry_name(1), "NEW ......");
+    EXPECT_TRUE(save_unsaved(table).waiting);
+    EXPECT_EQ(testing::read_file(file), before);
+
+    holder.set_entry_name("OTHER", 2);
+    holder.set_score(2, 200);
+    holder.write_scores();
+    holder.close_scores();
+
+    const Saving saving = save_unsaved(table);
+    EXPECT_FALSE(saving.waiting);
+    EXPECT_FALSE(saving.failure);
+    const std::vector<std::string> expected{"NEW ...... 400", "OLD ...... 300", "OTHER 200", "__________ 0"};
+    EXPECT_EQ(file_entries(4), expected);
+    // Written once: trying again changes nothing.
+    const testing::Bytes saved = testing::read_file(file);
+    EXPECT_FALSE(save_unsaved(table).waiting);
+    EXPECT_EQ(testing::read_file(file), saved);
+}
+
+// Two copies start without a file: the second one's create finds the file
+// the first has just made and written, and leaves its bytes alone.
+TEST_F(TwoCopiesTest, CreatingKeepsAFileTheOtherCopyHasJustMade)
+{
+    const auto file = path("Tarvo.ten");
+    const testing::Bytes written(150, 0x5F);
+    testing::write_file(file, written);
+
+    DataFile late;
+    ASSERT_FALSE(late.create(file));
+    EXPECT_EQ(late.try_lock(), FileLock::locked);
+    EXPECT_EQ(late.size(), std::optional<std::uint64_t>(150));
+    late.close();
+    EXPECT_EQ(testing::read_file(file), written);
+}
+
 } // namespace
 } // namespace tarvo

@@ -1,3 +1,4 @@
+#include "plain_text.h"
 #include "secondary_window_driver.h"
 #include "ui/ok_button.h"
 #include "ui/options_form.h"
@@ -38,19 +39,27 @@ private slots:
 
     void toldOnceWhenTheOptionsCannotBeSaved_data()
     {
+        QTest::addColumn<QString>("folder"); // the file's folder in the temporary one
         QTest::addColumn<bool>("fileIsAFolder");
         QTest::addColumn<int>("noticesAtFirst");
-        QTest::newRow("saved") << false << 0;
-        QTest::newRow("a folder in the file's place") << true << 1;
+        QTest::newRow("saved") << QString() << false << 0;
+        QTest::newRow("a folder in the file's place") << QString() << true << 1;
+        // The path is quoted as it is, never read as markup.
+        QTest::newRow("in a folder named like markup") << "<H1>big" << true << 1;
     }
 
     void toldOnceWhenTheOptionsCannotBeSaved()
     {
+        QFETCH(QString, folder);
         QFETCH(bool, fileIsAFolder);
         QFETCH(int, noticesAtFirst);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("tv22.ini"));
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkdir(folder));
+        }
+        const QString path =
+            dir.filePath(folder.isEmpty() ? QStringLiteral("tv22.ini") : folder + "/tv22.ini");
         if (fileIsAFolder) {
             QVERIFY(QDir().mkpath(path));
         }
@@ -75,6 +84,9 @@ private slots:
         QCOMPARE(notice->text(), "Your options could not be saved: " + QDir::toNativeSeparators(path) +
                                      " is not an ordinary file. They stay as you chose them until you "
                                      "close the game.");
+        auto* words = notice->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(words != nullptr);
+        QVERIFY(drawnAsPlainText(words));
         QVERIFY(!notice->isModal());
         QCOMPARE(notice->windowModality(), Qt::NonModal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

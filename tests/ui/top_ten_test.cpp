@@ -1,3 +1,4 @@
+#include "plain_text.h"
 #include "secondary_window_driver.h"
 #include "ui/ok_button.h"
 #include "ui/top_ten.h"
@@ -7,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <initializer_list>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace tarvo::ui;
 using namespace tarvo::ui::testing;
@@ -206,30 +210,48 @@ private slots:
         QCOMPARE(sounds_.events, closes ? std::vector<int>{tarvo::snd_button} : std::vector<int>{});
     }
 
-    // Letters turn upper case as typed, at most eight characters go in, and
-    // only printable ASCII is taken.
+    // Letters turn upper case as typed and at most eight characters go in.
+    // The file keeps one byte a character, in the Windows-1252 code page:
+    // letters with accents are taken, letters it lacks are refused.
     void typedNames_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
         QTest::newRow("three letters") << "abc"
                                        << "ABC"
-                                       << "ABC ......";
+                                       << "ABC ......" << QByteArray("\0ABC ......", 11);
         QTest::newRow("empty name") << ""
                                     << ""
-                                    << " .........";
+                                    << " ........." << QByteArray("\0 .........", 11);
         QTest::newRow("eight letters") << "abcdefgh"
                                        << "ABCDEFGH"
-                                       << "ABCDEFGH .";
+                                       << "ABCDEFGH ." << QByteArray("\0ABCDEFGH .", 11);
         QTest::newRow("a ninth is refused") << "abcdefghi"
                                             << "ABCDEFGH"
-                                            << "ABCDEFGH .";
+                                            << "ABCDEFGH ." << QByteArray("\0ABCDEFGH .", 11);
         QTest::newRow("digits and signs") << "r2-d2!"
                                           << "R2-D2!"
-                                          << "R2-D2! ...";
-        QTest::newRow("non-ASCII refused") << QString::fromUtf8("j\u00f6e\u20ac") << "JE"
-                                           << "JE .......";
+                                          << "R2-D2! ..." << QByteArray("\0R2-D2! ...", 11);
+        QTest::newRow("german umlauts")
+            << QString::fromUtf8("m\u00fcllerhans") << QString::fromUtf8("M\u00dcLLERHA")
+            << QString::fromUtf8("M\u00dcLLERHA .") << QByteArray("\0M\xdcLLERHA .", 11);
+        QTest::newRow("finnish letters")
+            << QString::fromUtf8("j\u00e4\u00e4skel\u00e4inen")
+            << QString::fromUtf8("J\u00c4\u00c4SKEL\u00c4") << QString::fromUtf8("J\u00c4\u00c4SKEL\u00c4 .")
+            << QByteArray("\0J\xc4\xc4SKEL\xc4 .", 11);
+        QTest::newRow("sharp s stays, y diaeresis, oe and s caron rise")
+            << QString::fromUtf8("\u00df\u00ff\u0153\u0161\u20ac")
+            << QString::fromUtf8("\u00df\u0178\u0152\u0160\u20ac")
+            << QString::fromUtf8("\u00df\u0178\u0152\u0160\u20ac ....")
+            << QByteArray("\0\xdf\x9f\x8c\x8a\x80 ....", 11);
+        QTest::newRow("letters the code page lacks are refused")
+            << QString::fromUtf8("\u0142\u00f3d\u017a") << QString::fromUtf8("\u00d3D")
+            << QString::fromUtf8("\u00d3D .......")
+            << QByteArray("\0\xd3"
+                          "D .......",
+                          11);
     }
 
     void typedNames()
@@ -237,6 +259,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, edit);
         QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
         offers_ = {7};
         makeWindow();
         QString inBox;
@@ -250,7 +273,75 @@ private slots:
         top_->showModal();
         QCOMPARE(inBox, edit);
         QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), "1." + shown);
-        QCOMPARE(slot(readFile(path_), 1), QByteArray(1, '\0') + shown.toLatin1());
+        QCOMPARE(slot(readFile(path_), 1), stored);
+
+        // The next run shows the name as it was typed.
+        top_.reset();
+        makeWindow();
+        QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), "1." + shown);
+    }
+
+    // A character the file cannot hold is not typed into the box, and a
+    // balloon beside the box says why, clear of the box and the button and
+    // inside the window, until the next character is taken.
+    void refusedCharacterIsExplained_data()
+    {
+        QTest::addColumn<int>("rank");
+        QTest::newRow("first row: below the box") << 1;
+        QTest::newRow("last row: above the box") << 10;
+    }
+
+    void refusedCharacterIsExplained()
+    {
+        QFETCH(int, rank);
+        if (rank == 10) {
+            writeScores(path_, {900, 800, 700, 600, 500, 400, 300, 200, 100});
+        }
+        offers_ = {50};
+        makeWindow();
+        auto* balloon = part<QLabel>(top_.get(), "nameRefusal");
+        bool hiddenAtFirst = false;
+        QString text;
+        QString inBox;
+        bool plain = false;
+        QRect balloonRect;
+        QRect boxRect;
+        QRect buttonRect;
+        QSize windowSize;
+        bool fits = false;
+        bool goneAfterALetter = false;
+        whenModalShown([&](QWidget* window) {
+            auto* box = part<QLineEdit>(window, "Edit1");
+            hiddenAtFirst = balloon->isHidden();
+            typeText(box, QStringLiteral("a"));
+            typeText(box, QString::fromUtf8("\u0142"));
+            inBox = box->text();
+            text = balloon->isVisible() ? balloon->text() : QString();
+            plain = drawnAsPlainText(balloon);
+            balloonRect = balloon->geometry();
+            boxRect = box->geometry();
+            buttonRect = part<OkButton>(window, "Button1")->geometry();
+            windowSize = window->size();
+            fits = balloon->heightForWidth(balloon->width()) <= balloon->height();
+            typeText(box, QStringLiteral("b"));
+            goneAfterALetter = balloon->isHidden() && box->text() == QLatin1String("AB");
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        QVERIFY(hiddenAtFirst);
+        QCOMPARE(inBox, QStringLiteral("A"));
+        QCOMPARE(text,
+                 QString::fromUtf8("\u201c\u0142\u201d cannot be stored in a name: the table holds only "
+                                   "Western European letters, digits and signs."));
+        QVERIFY(plain);
+        QVERIFY(fits);
+        QVERIFY(QRect(QPoint(0, 0), windowSize).contains(balloonRect));
+        QVERIFY(!balloonRect.intersects(boxRect));
+        QVERIFY(!balloonRect.intersects(buttonRect));
+        QCOMPARE(balloonRect.top() > boxRect.top(), rank == 1);
+        QVERIFY(goneAfterALetter);
+        QCOMPARE(slot(readFile(path_), rank), QByteArray("\0AB .......", 11));
     }
 
     void escapeWhileTypingDoesNothing()
@@ -305,16 +396,24 @@ private slots:
     // the plain table again. A saved score shows the window as it always is.
     void unsavedScoreIsToldOnce_data()
     {
+        QTest::addColumn<QString>("folder"); // the file's folder in the temporary one
         QTest::addColumn<bool>("fileIsAFolder");
         QTest::addColumn<bool>("toldAtFirst");
-        QTest::newRow("saved") << false << false;
-        QTest::newRow("a folder in the file's place") << true << true;
+        QTest::newRow("saved") << QString() << false << false;
+        QTest::newRow("a folder in the file's place") << QString() << true << true;
+        // The path is quoted as it is, never read as markup.
+        QTest::newRow("in a folder named like markup") << "<H1>big" << true << true;
     }
 
     void unsavedScoreIsToldOnce()
     {
+        QFETCH(QString, folder);
         QFETCH(bool, fileIsAFolder);
         QFETCH(bool, toldAtFirst);
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir(dir_.path()).mkdir(folder));
+            path_ = dir_.filePath(folder + QStringLiteral("/Tarvo.ten"));
+        }
         if (fileIsAFolder) {
             QVERIFY(QDir().mkpath(path_));
         }
@@ -327,6 +426,7 @@ private slots:
             bool noteBeforeCommit = true;
             bool noteAfterCommit = false;
             QString text;
+            bool plain = false;
             QSize size;
             QRect noteGeometry;
         };
@@ -337,6 +437,7 @@ private slots:
                 pressKey(window, Qt::Key_Return);
                 seen.noteAfterCommit = !note->isHidden();
                 seen.text = note->text();
+                seen.plain = drawnAsPlainText(note);
                 seen.size = window->size();
                 seen.noteGeometry = note->geometry();
                 pressKey(window, Qt::Key_Escape);
@@ -354,10 +455,11 @@ private slots:
         QVERIFY(!second.noteAfterCommit);
         QCOMPARE(second.size, QSize(273, 383));
         if (toldAtFirst) {
-            const QString folder = QDir::toNativeSeparators(path_);
+            const QString inTheFilesPlace = QDir::toNativeSeparators(path_);
             QCOMPARE(first.text,
-                     "Your score could not be saved: " + folder +
+                     "Your score could not be saved: " + inTheFilesPlace +
                          " is not an ordinary file. The table keeps it until you close the game.");
+            QVERIFY(first.plain);
             // Below the button, inside the grown window.
             QCOMPARE(first.size.width(), 273);
             QVERIFY(first.noteGeometry.top() >= 383);
@@ -373,14 +475,17 @@ private slots:
         QCOMPARE(part<QLabel>(top_.get(), "score2")->text(), QStringLiteral("00300"));
     }
 
-    // Names in a file written elsewhere may hold any byte: the table shows
-    // each byte outside printable ASCII as "?", keeps every name clear of the
-    // score column, and moves the entries with their bytes as they are.
+    // Names in a file written elsewhere may hold any byte: the table reads
+    // them in the Windows-1252 code page, shows each control character and
+    // each byte the code page leaves undefined as "?", keeps every name clear
+    // of the score column, and moves the entries with their bytes as they are.
     void namesFromTheFileShowPrintably()
     {
         const QList<QByteArray> storedSlots{
-            QByteArray("A\nB\0\0\0\0\0\0\0\0", 11),  QByteArray("\x1b[31mX\x07\x7f\0\0", 11),
-            QByteArray("\0J\xf6RG\0\0\0\0\0\0", 11), QByteArray("WWWWWWWWWWW", 11),
+            QByteArray("A\nB\0\0\0\0\0\0\0\0", 11),
+            QByteArray("\x1b[31mX\x07\x7f\0\0", 11),
+            QByteArray("\0J\xf6RG\x9d\x81\x80\0\0\0", 11),
+            QByteArray("WWWWWWWWWWW", 11),
             QByteArray("\0WWWWWWWW .", 11),
         };
         QByteArray bytes(150, '\0');
@@ -398,7 +503,7 @@ private slots:
         makeWindow();
         QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), QStringLiteral("1.A?B"));
         QCOMPARE(part<QLabel>(top_.get(), "Label2")->text(), QStringLiteral("2.?[31mX??"));
-        QCOMPARE(part<QLabel>(top_.get(), "Label3")->text(), QStringLiteral("3.J?RG"));
+        QCOMPARE(part<QLabel>(top_.get(), "Label3")->text(), QString::fromUtf8("3.J\u00f6RG??\u20ac"));
         // A typed name of eight wide letters is shown whole.
         QCOMPARE(part<QLabel>(top_.get(), "Label5")->text(), QStringLiteral("5.WWWWWWWW ."));
         auto* wide = part<QLabel>(top_.get(), "Label4");
@@ -423,6 +528,97 @@ private slots:
                      QByteArray(storedSlots[k - 1]).replace('\0', ""));
         }
         QCOMPARE(part<QLabel>(top_.get(), "Label2")->text(), QStringLiteral("2.A?B"));
+    }
+
+    // Names are shown as the characters they are, whether from the file or
+    // typed: markup restyles no row and hides no name.
+    void namesThatLookLikeMarkupShowAsTheyAre()
+    {
+        const QList<QByteArray> storedSlots{
+            QByteArray("\0<H1>BIG\0\0\0", 11),
+            QByteArray("\0<BR>TWO\0\0\0", 11),
+            QByteArray("\0<S>OUT\0\0\0\0", 11),
+            QByteArray("<A HREF=X>Z", 11),
+        };
+        QByteArray bytes(150, '\0');
+        for (int k = 1; k <= 10; ++k) {
+            const int at = 1 + 13 * (k - 1);
+            bytes.replace(at, 11, k <= storedSlots.size() ? storedSlots[k - 1] : QByteArray(10, '_') + '\0');
+            bytes[at + 11] = static_cast<char>(k <= storedSlots.size() ? 100 - k : 0);
+        }
+        QFile file(path_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        offers_ = {50};
+        makeWindow();
+        whenModalShown([](QWidget* window) {
+            typeText(window->focusWidget(), QStringLiteral("<h1>x"));
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+
+        const QStringList expected{"1.<H1>BIG", "2.<BR>TWO", "3.<S>OUT", "4.<A HREF=X>Z", "5.<H1>X ...."};
+        for (int k = 1; k <= 10; ++k) {
+            auto* name = part<QLabel>(top_.get(), QStringLiteral("Label%1").arg(k).toLatin1());
+            if (k <= expected.size()) {
+                QVERIFY2(expected[k - 1].startsWith(name->text()) && name->text().size() > 4,
+                         qPrintable(name->text()));
+            }
+            QVERIFY2(drawnAsPlainText(name), qPrintable(name->text()));
+        }
+    }
+
+    // Another program holds the file's lock when the name is committed: the
+    // window goes on at once, keeps the score in its table, says that it
+    // waits, and writes it when the lock is let go.
+    void scoreWaitsWhileAnotherProgramHoldsTheFile()
+    {
+        writeScores(path_, {500});
+        const QByteArray before = readFile(path_);
+        int holder = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        offers_ = {400};
+        makeWindow(); // the table is read without the lock
+        QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), QStringLiteral("1.OLD1"));
+
+        auto* note = part<QLabel>(top_.get(), "saveNote");
+        QString waiting;
+        QByteArray whileHeld;
+        QString rowWhileHeld;
+        bool stillOpen = false;
+        bool written = false;
+        QString saved;
+        whenModalShown([&](QWidget* window) {
+            typeText(window->focusWidget(), QStringLiteral("ann"));
+            pressKey(window, Qt::Key_Return);
+            waiting = note->isVisible() ? note->text() : QString();
+            whileHeld = readFile(path_);
+            rowWhileHeld = part<QLabel>(window, "Label2")->text();
+            stillOpen = window->isVisible() && window->focusWidget() == part<OkButton>(window, "Button1");
+            ::close(holder);
+            holder = -1;
+            written = QTest::qWaitFor(
+                [this] { return slot(readFile(path_), 2) == QByteArray("\0ANN ......", 11); }, 60000);
+            saved = note->isVisible() ? note->text() : QString();
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        if (holder >= 0) {
+            ::close(holder);
+        }
+        QCOMPARE(waiting, "Your score waits to be saved: another program is using " +
+                              QDir::toNativeSeparators(path_) +
+                              ". It is saved as soon as that program lets go of the file.");
+        QCOMPARE(whileHeld, before);
+        QCOMPARE(rowWhileHeld, QStringLiteral("2.ANN ......"));
+        QVERIFY(stillOpen);
+        QVERIFY(written);
+        QCOMPARE(saved, QStringLiteral("Your score has been saved."));
+        QCOMPARE(slot(readFile(path_), 1), QByteArray("OLD1\0\0\0\0\0\0\0", 11));
     }
 
     void placedBesideTheMainWindowsCorner()

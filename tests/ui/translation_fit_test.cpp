@@ -13,14 +13,19 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace tarvo::ui;
 using namespace tarvo::ui::testing;
@@ -159,7 +164,7 @@ private slots:
         const QStringList languages = QStringList{QString()} + tarvo::i18n::availableLanguages();
         for (const QString& language : languages) {
             for (const char* window : {"main", "options", "about", "help", "message", "introduction",
-                                       "top_ten", "game_complete", "keys", "save_failure"}) {
+                                       "top_ten", "game_complete", "keys", "save_failure", "top_ten_notes"}) {
                 const QString name = language.isEmpty() ? QStringLiteral("en") : language;
                 QTest::newRow(qPrintable(name + QLatin1Char(' ') + QLatin1String(window)))
                     << language << QString::fromLatin1(window);
@@ -235,6 +240,8 @@ private slots:
             main.optionsForm()->showModal();
         } else if (window == QLatin1String("save_failure")) {
             faults << saveFailureFaults(&main);
+        } else if (window == QLatin1String("top_ten_notes")) {
+            faults << topTenNoteFaults(&main);
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -278,6 +285,72 @@ private:
             faults << textFaults(notice);
             delete notice;
         }
+        return faults;
+    }
+
+    // The top-ten window's other words: the balloon that refuses a letter
+    // typed on the first and the last row, and the note while a score waits
+    // for another program to let go of the file and once it is saved.
+    QStringList topTenNoteFaults(QWidget* main)
+    {
+        QStringList faults;
+        QTemporaryDir dir;
+        const QString scores = dir.filePath(QStringLiteral("Tarvo.ten"));
+        for (const int rank : {1, 10}) {
+            QByteArray table(150, '\0');
+            for (int k = 1; k < rank; ++k)
+                table[1 + 13 * (k - 1) + 11] = static_cast<char>(100 - k);
+            QFile file(scores);
+            if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size()) {
+                faults << QStringLiteral("no score file");
+                return faults;
+            }
+            file.close();
+            Ttop_ten topTen(
+                main, [](int) {}, [] { return 50; }, scores.toStdString());
+            whenModalShown([&faults, rank](QWidget* shown) {
+                auto* box = part<QLineEdit>(shown, "Edit1");
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\u0142"),
+                                    Qt::NoModifier);
+                auto* balloon = part<QLabel>(shown, "nameRefusal");
+                const QString where = QStringLiteral("the refusal on row %1 ").arg(rank);
+                if (balloon->isHidden())
+                    faults << where + QStringLiteral("is not shown");
+                if (balloon->heightForWidth(balloon->width()) > balloon->height())
+                    faults << where + QStringLiteral("needs more lines than it has");
+                if (!QRect(QPoint(0, 0), shown->size()).contains(balloon->geometry()))
+                    faults << where + QStringLiteral("leaves its window");
+                if (balloon->geometry().intersects(box->geometry()) ||
+                    balloon->geometry().intersects(part<QPushButton>(shown, "Button1")->geometry()))
+                    faults << where + QStringLiteral("covers the box or the button");
+                pressKey(shown, Qt::Key_Return);
+                pressKey(shown, Qt::Key_Escape);
+            });
+            topTen.showModal();
+        }
+
+        const int holder = ::open(QFile::encodeName(scores).constData(), O_RDWR | O_CLOEXEC);
+        if (holder < 0 || ::flock(holder, LOCK_EX | LOCK_NB) != 0) {
+            faults << QStringLiteral("cannot hold the score file's lock");
+            return faults;
+        }
+        Ttop_ten topTen(
+            main, [](int) {}, [] { return 400; }, scores.toStdString());
+        whenModalShown([&faults, holder](QWidget* shown) {
+            QTest::keyClicks(shown->focusWidget(), QStringLiteral("Wide Wim"));
+            pressKey(shown, Qt::Key_Return);
+            auto* note = part<QLabel>(shown, "saveNote");
+            if (note->isHidden())
+                faults << QStringLiteral("the top ten does not tell that its score waits");
+            faults << textFaults(shown);
+            const QString waiting = note->text();
+            ::close(holder);
+            if (!QTest::qWaitFor([note, waiting] { return note->text() != waiting; }, 60000))
+                faults << QStringLiteral("the top ten does not tell that its score is saved");
+            faults << textFaults(shown);
+            pressKey(shown, Qt::Key_Escape);
+        });
+        topTen.showModal();
         return faults;
     }
 

@@ -16,12 +16,15 @@ using tarvo::fuzz::check;
 
 namespace {
 
+// The typed bytes are Windows-1252: a name keeps all but the control
+// characters and the five bytes the code page leaves undefined.
 std::string expected_name(std::string_view typed)
 {
     std::string name;
     for (char c : typed) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte <= 0x7E) {
+        const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (byte >= 0x20 && byte != 0x7F && !undefined) {
             name.push_back(c);
         }
     }
