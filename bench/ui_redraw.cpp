@@ -4,8 +4,8 @@
 
 #include "game/control.h"
 #include "game/state.h"
-#include "ui/board_view.h"
-#include "ui/tform1.h"
+#include "ui/main/tform1.h"
+#include "ui/view/board_view.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -120,11 +120,11 @@ void BM_ZoomStep(benchmark::State& state)
     const int cycle = int(state.range(0));
     int next = 0;
     for (auto _ : state) {
-        form.setWindowZoom(tarvo::ui::Zoom(zooms[next]));
+        form.view().setWindowZoom(tarvo::ui::Zoom(zooms[next]));
         form.repaint();
         next = (next + 1) % cycle;
     }
-    form.setWindowZoom(tarvo::ui::Zoom());
+    form.view().setWindowZoom(tarvo::ui::Zoom());
 }
 BENCHMARK(BM_ZoomStep)->Arg(3)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #include "secondary_window_driver.h"
-#include "ui/about_box.h"
-#include "ui/helpform.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/helpform.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/board_view.h"
+#include "ui/view/board_view.h"
 
 #include <QImage>
 #include <QPainter>

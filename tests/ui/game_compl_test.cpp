@@ -1,5 +1,5 @@
 #include "secondary_window_driver.h"
-#include "ui/game_compl.h"
+#include "ui/windows/game_compl.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "game/levels.h"
 #include "game/state.h"
 #include "secondary_window_driver.h"
-#include "ui/helpform.h"
-#include "ui/ok_button.h"
+#include "ui/windows/helpform.h"
+#include "ui/windows/ok_button.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #include "game/keys.h"
-#include "ui/key_map.h"
+#include "ui/input/key_map.h"
 
 #include <QKeyEvent>
 #include <QTest>

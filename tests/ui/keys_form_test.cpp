@@ -1,12 +1,13 @@
 #include "game/control.h"
 #include "game/keys.h"
 #include "secondary_window_driver.h"
-#include "ui/keys_form.h"
-#include "ui/ok_button.h"
-#include "ui/options_form.h"
-#include "ui/preferences.h"
-#include "ui/steering_keys.h"
-#include "ui/tform1.h"
+#include "standalone_options.h"
+#include "ui/input/steering_keys.h"
+#include "ui/main/tform1.h"
+#include "ui/prefs/preferences.h"
+#include "ui/windows/keys_form.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/options_form.h"
 
 #include <QFile>
 #include <QLabel>
@@ -145,15 +146,15 @@ private slots:
             SteeringKeys keys;
             keys.useWasd();
             QCOMPARE(keys.choose(SteeringCommand::pause, 0x65, 0x65), QString());
-            keys.save(preferences);
+            preferences.setExtraKeys(keys.names());
         }
         Preferences nextRun(settings_);
         SteeringKeys loaded;
-        loaded.load(nextRun);
+        loaded.load(nextRun.extraKeys());
         QCOMPARE(loaded.key(SteeringCommand::up), int('W'));
         QCOMPARE(loaded.key(SteeringCommand::left), int('A'));
         QCOMPARE(loaded.key(SteeringCommand::pause), 0x65);
-        QCOMPARE(nextRun.stringValue(QStringLiteral("controls/pause")), QStringLiteral("KP5"));
+        QCOMPARE(nextRun.extraKeys()[4], QStringLiteral("KP5"));
     }
 
     // Each row: the stored text of controls/up and controls/right, and the
@@ -185,7 +186,7 @@ private slots:
         conf.close();
         Preferences preferences(settings_);
         SteeringKeys keys;
-        keys.load(preferences);
+        keys.load(preferences.extraKeys());
         QCOMPARE(keys.key(SteeringCommand::up), upKey);
         QCOMPARE(keys.key(SteeringCommand::right), rightKey);
     }
@@ -212,7 +213,7 @@ private slots:
         form.showModal();
         QCOMPARE(shown, QStringLiteral("L"));
         QCOMPARE(keys.key(SteeringCommand::right), int('L'));
-        QCOMPARE(Preferences(settings_).stringValue(QStringLiteral("controls/right")), QStringLiteral("L"));
+        QCOMPARE(Preferences(settings_).extraKeys()[1], QStringLiteral("L"));
         QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_menu});
     }
 
@@ -330,7 +331,7 @@ private slots:
         form.showModal();
         QCOMPARE(afterWasd, (QStringList{"W", "D", "S", "A", "none"}));
         QCOMPARE(afterNone, (QStringList{"none", "none", "none", "none", "none"}));
-        QCOMPARE(Preferences(settings_).stringValue(QStringLiteral("controls/up")), QString());
+        QCOMPARE(Preferences(settings_).extraKeys()[0], QString());
     }
 
     // An entry that gives a key two commands, or names no key, is dropped
@@ -343,14 +344,14 @@ private slots:
         conf.close();
         QWidget main;
         tarvo::Options fields;
-        const Toptions_form options(&main, fields, sounds_.player(), settings_);
-        QCOMPARE(options.steeringKeys().key(SteeringCommand::up), int('W'));
-        QCOMPARE(options.steeringKeys().key(SteeringCommand::pause), 0);
+        const StandaloneOptions options(&main, fields, sounds_.player(), settings_);
+        QCOMPARE(options.keys.key(SteeringCommand::up), int('W'));
+        QCOMPARE(options.keys.key(SteeringCommand::pause), 0);
         const Preferences stored(settings_);
-        QCOMPARE(stored.stringValue(QStringLiteral("controls/up")), QStringLiteral("W"));
-        QCOMPARE(stored.stringValue(QStringLiteral("controls/right")), QString());
-        QCOMPARE(stored.stringValue(QStringLiteral("controls/pause")), QString());
-        QCOMPARE(stored.intValue(QStringLiteral("view/zoom"), 0, 100, 400), 125);
+        QCOMPARE(stored.extraKeys()[0], QStringLiteral("W"));
+        QCOMPARE(stored.extraKeys()[1], QString());
+        QCOMPARE(stored.extraKeys()[4], QString());
+        QCOMPARE(stored.zoom().value_or(0), 125);
     }
 
     // The options window's Keys... button opens the keys window, whose
@@ -361,7 +362,7 @@ private slots:
         showMainWindow(main);
         tarvo::Options fields;
         {
-            Toptions_form options(&main, fields, sounds_.player(), settings_);
+            StandaloneOptions options(&main, fields, sounds_.player(), settings_);
             bool keysOpened = false;
             whenModalShown([&](QWidget* window) {
                 whenModalShown([&](QWidget* keys) {
@@ -375,9 +376,9 @@ private slots:
             options.showModal();
             QVERIFY(keysOpened);
         }
-        Toptions_form nextRun(&main, fields, sounds_.player(), settings_);
-        QCOMPARE(nextRun.steeringKeys().key(SteeringCommand::up), int('W'));
-        QCOMPARE(nextRun.steeringKeys().key(SteeringCommand::left), int('A'));
+        StandaloneOptions nextRun(&main, fields, sounds_.player(), settings_);
+        QCOMPARE(nextRun.keys.key(SteeringCommand::up), int('W'));
+        QCOMPARE(nextRun.keys.key(SteeringCommand::left), int('A'));
     }
 
     // In the main window the chosen keys steer and pause; without them the
@@ -389,7 +390,7 @@ private slots:
             SteeringKeys keys;
             keys.useWasd();
             QCOMPARE(keys.choose(SteeringCommand::pause, 'O', 'O'), QString());
-            keys.save(preferences);
+            preferences.setExtraKeys(keys.names());
         }
         TForm1 form(QSize(1024, 768));
         GameFiles files;

@@ -1,6 +1,7 @@
 #include "secondary_window_driver.h"
-#include "ui/ok_button.h"
-#include "ui/options_form.h"
+#include "standalone_options.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/options_form.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -407,7 +408,7 @@ private:
                 sounds_.events.push_back(event);
             }
         };
-        return std::make_unique<Toptions_form>(main_.get(), fields, play, path_.toStdString());
+        return std::make_unique<StandaloneOptions>(main_.get(), fields, play, path_.toStdString());
     }
 
     static QStringList itemTexts(const QListWidget* list)

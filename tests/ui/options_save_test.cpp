@@ -1,7 +1,8 @@
 #include "plain_text.h"
 #include "secondary_window_driver.h"
-#include "ui/ok_button.h"
-#include "ui/options_form.h"
+#include "standalone_options.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/options_form.h"
 
 #include <QDir>
 #include <QLabel>
@@ -67,7 +68,7 @@ private slots:
         showMainWindow(main);
         SoundLog sounds;
         tarvo::Options fields;
-        Toptions_form form(&main, fields, sounds.player(), path.toStdString());
+        StandaloneOptions form(&main, fields, sounds.player(), path.toStdString());
         form.load_settings();
 
         auto closeWithTheButton = [&form] {

@@ -1,4 +1,4 @@
-#include "ui/panel_text.h"
+#include "ui/view/panel_text.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ui/preferences.h"
+#include "ui/prefs/preferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +28,12 @@ private slots:
     {
         {
             Preferences prefs(settings_);
-            prefs.setValue(QStringLiteral("view/zoom"), 175);
-            prefs.setValue(QStringLiteral("controls/quick_turns"), true);
+            prefs.setZoom(175);
+            prefs.setQuickTurns(true);
         }
         Preferences again(settings_);
-        QCOMPARE(again.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 175);
-        QCOMPARE(again.boolValue(QStringLiteral("controls/quick_turns"), false), true);
+        QCOMPARE(again.zoom().value_or(100), 175);
+        QCOMPARE(again.quickTurns(), true);
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("tv22.ini"))));
     }
 
@@ -63,17 +63,17 @@ private slots:
             file.write(content);
         }
         Preferences prefs(settings_);
-        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), zoom);
-        QCOMPARE(prefs.boolValue(QStringLiteral("view/full_screen"), false), full);
+        QCOMPARE(prefs.zoom().value_or(100), zoom);
+        QCOMPARE(prefs.fullScreen(), full);
     }
 
     void neverOpensAFifo()
     {
         QVERIFY(::mkfifo(QFile::encodeName(conf_).constData(), 0600) == 0);
         Preferences prefs(settings_); // would block for ever if it opened the FIFO
-        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 100);
-        prefs.setValue(QStringLiteral("view/zoom"), 200);
-        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 200);
+        QCOMPARE(prefs.zoom().value_or(100), 100);
+        prefs.setZoom(200);
+        QCOMPARE(prefs.zoom().value_or(100), 200);
         QFile::remove(conf_);
     }
 
@@ -89,10 +89,10 @@ private slots:
         Preferences prefs(settings_);
         QVERIFY(QFile::remove(conf_));
         QVERIFY(::mkfifo(QFile::encodeName(conf_).constData(), 0600) == 0);
-        prefs.setValue(QStringLiteral("view/zoom"), 125); // would wait for ever if it opened the FIFO
-        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 125);
+        prefs.setZoom(125); // would wait for ever if it opened the FIFO
+        QCOMPARE(prefs.zoom().value_or(100), 125);
         QCOMPARE(prefs.failureToTell().problem, tarvo::FileProblem::not_a_file);
-        prefs.setValue(QStringLiteral("view/zoom"), 175);
+        prefs.setZoom(175);
         QVERIFY(!prefs.failureToTell());
         struct stat info {};
         QVERIFY(::stat(QFile::encodeName(conf_).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
@@ -105,9 +105,9 @@ private slots:
     {
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("tarvo2.conf.lock")));
         Preferences prefs(settings_);
-        prefs.setValue(QStringLiteral("view/zoom"), 225);
+        prefs.setZoom(225);
         QVERIFY(!prefs.failureToTell());
-        QCOMPARE(Preferences(settings_).intValue(QStringLiteral("view/zoom"), 100, 100, 400), 225);
+        QCOMPARE(Preferences(settings_).zoom().value_or(100), 225);
         QDir(dir_.path()).rmdir(QStringLiteral("tarvo2.conf.lock"));
     }
 
@@ -116,11 +116,11 @@ private slots:
     {
         Preferences first(settings_);
         Preferences second(settings_);
-        first.setValue(QStringLiteral("view/zoom"), 200);
-        second.setValue(QStringLiteral("controls/up"), QStringLiteral("W"));
+        first.setZoom(200);
+        second.setExtraKeys({QStringLiteral("W")});
         const Preferences next(settings_);
-        QCOMPARE(next.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 200);
-        QCOMPARE(next.stringValue(QStringLiteral("controls/up")), QStringLiteral("W"));
+        QCOMPARE(next.zoom().value_or(100), 200);
+        QCOMPARE(next.extraKeys()[0], QStringLiteral("W"));
     }
 
     void anUnwritableFolderKeepsValuesForTheRun()
@@ -129,8 +129,8 @@ private slots:
         QVERIFY(locked.isValid());
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
         Preferences prefs(locked.filePath(QStringLiteral("tv22.ini")).toStdString());
-        prefs.setValue(QStringLiteral("view/zoom"), 300);
-        QCOMPARE(prefs.intValue(QStringLiteral("view/zoom"), 100, 100, 400), 300);
+        prefs.setZoom(300);
+        QCOMPARE(prefs.zoom().value_or(100), 300);
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

@@ -5,8 +5,8 @@
 // and a guard closes a window that never closes by itself so that a fault
 // fails the test instead of hanging it.
 
-#include "ui/look.h"
-#include "ui/sound_event.h"
+#include "ui/sound/sound_event.h"
+#include "ui/view/look.h"
 
 #include <QApplication>
 #include <QPointer>

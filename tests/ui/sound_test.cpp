@@ -1,4 +1,4 @@
-#include "ui/sound.h"
+#include "ui/sound/sound.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "ui/panel_text.h"
-#include "ui/status_panel.h"
+#include "ui/view/panel_text.h"
+#include "ui/view/status_panel.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "secondary_window_driver.h"
-#include "ui/ok_button.h"
-#include "ui/textform2.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/textform2.h"
 
 #include <QLabel>
 #include <QTimer>

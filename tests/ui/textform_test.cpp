@@ -1,6 +1,6 @@
 #include "secondary_window_driver.h"
-#include "ui/ok_button.h"
-#include "ui/textform.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/textform.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,11 +1,11 @@
 #include "game/control.h"
 #include "game/movement.h"
-#include "ui/about_box.h"
-#include "ui/board_view.h"
-#include "ui/status_panel.h"
-#include "ui/textform.h"
-#include "ui/textform2.h"
-#include "ui/tform1.h"
+#include "ui/main/tform1.h"
+#include "ui/view/board_view.h"
+#include "ui/view/status_panel.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/textform.h"
+#include "ui/windows/textform2.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "plain_text.h"
 #include "secondary_window_driver.h"
-#include "ui/ok_button.h"
-#include "ui/top_ten.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/top_ten.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,16 @@
 #include "secondary_window_driver.h"
+#include "standalone_options.h"
 #include "translations/languages.h"
-#include "ui/about_box.h"
-#include "ui/game_compl.h"
-#include "ui/helpform.h"
-#include "ui/language.h"
-#include "ui/options_form.h"
-#include "ui/status_panel.h"
-#include "ui/textform.h"
-#include "ui/textform2.h"
-#include "ui/tform1.h"
-#include "ui/top_ten.h"
+#include "ui/main/tform1.h"
+#include "ui/view/language.h"
+#include "ui/view/status_panel.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/game_compl.h"
+#include "ui/windows/helpform.h"
+#include "ui/windows/options_form.h"
+#include "ui/windows/textform.h"
+#include "ui/windows/textform2.h"
+#include "ui/windows/top_ten.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -273,7 +274,7 @@ private:
         topTen.showModal();
 
         tarvo::Options fields;
-        Toptions_form options(
+        StandaloneOptions options(
             main, fields, [](int) {}, settings.toStdString());
         options.load_settings();
         whenModalShown([](QWidget* shown) { part<QPushButton>(shown, "Button1")->click(); });

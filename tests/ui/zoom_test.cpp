@@ -1,15 +1,15 @@
 #include "art/sprites.h"
 #include "game/control.h"
-#include "ui/board_view.h"
-#include "ui/options_form.h"
-#include "ui/preferences.h"
-#include "ui/program_art.h"
-#include "ui/status_panel.h"
-#include "ui/textform.h"
-#include "ui/textform2.h"
-#include "ui/tform1.h"
-#include "ui/zoom.h"
-#include "ui/zoom_layout.h"
+#include "ui/main/tform1.h"
+#include "ui/prefs/preferences.h"
+#include "ui/view/board_view.h"
+#include "ui/view/program_art.h"
+#include "ui/view/status_panel.h"
+#include "ui/view/zoom.h"
+#include "ui/view/zoom_layout.h"
+#include "ui/windows/options_form.h"
+#include "ui/windows/textform.h"
+#include "ui/windows/textform2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -162,33 +162,32 @@ private slots:
         }
         QVERIFY2(hd != nullptr, "the test's screens come from zoom_test.screens.json");
 
-        Preferences preferences(settings.toStdString());
         makeForm();
         form->setScreen(hd);
         form->move(hd->geometry().topLeft());
-        form->restoreView(preferences);
+        form->restoreView();
         const int fits =
             Zoom::largestFitting(hd->availableGeometry().size(), QSize(660, 460), QSize(8, 34)).percent();
         QCOMPARE(fits, 225);
-        QCOMPARE(form->windowZoom(), Zoom(fits));
-        QCOMPARE(Preferences(settings.toStdString()).intValue("view/zoom", 0, 100, 400), 400);
+        QCOMPARE(form->view().windowZoom(), Zoom(fits));
+        QCOMPARE(Preferences(settings.toStdString()).zoom().value_or(0), 400);
 
         form->move(hd->availableGeometry().topLeft() + QPoint(20, 10));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(hd->availableGeometry().contains(form->frameGeometry()));
         QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(form->windowZoom(), Zoom(fits));
+        QCOMPARE(form->view().windowZoom(), Zoom(fits));
         QVERIFY(hd->availableGeometry().contains(form->frameGeometry()));
         QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(form->windowZoom(), Zoom(fits - Zoom::step));
+        QCOMPARE(form->view().windowZoom(), Zoom(fits - Zoom::step));
         QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(form->windowZoom(), Zoom(fits));
+        QCOMPARE(form->view().windowZoom(), Zoom(fits));
 
         // Back to 100 %: about the window's middle, not in a corner.
         const QPoint middle = form->geometry().center();
         QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(form->windowZoom(), Zoom(100));
+        QCOMPARE(form->view().windowZoom(), Zoom(100));
         QVERIFY(hd->availableGeometry().contains(form->frameGeometry()));
         QVERIFY((form->geometry().center() - middle).manhattanLength() <= 2);
     }
@@ -238,8 +237,8 @@ private slots:
         QFETCH(int, percent);
         const Zoom zoom(percent);
         makeForm();
-        form->setWindowZoom(zoom);
-        QCOMPARE(form->zoom(), zoom);
+        form->view().setWindowZoom(zoom);
+        QCOMPARE(form->view().zoom(), zoom);
         QCOMPARE(form->size(), zoom(QSize(660, 460)));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(form->findChild<Picture*>("exit")->geometry(), zoom(QRect(408, 2, 40, 16)));
@@ -379,11 +378,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(options));
         const QImage before = options->grab().toImage();
 
-        form->setWindowZoom(Zoom(200));
+        form->view().setWindowZoom(Zoom(200));
         for (int i = 0; i < int(std::size(metrics)); ++i)
             QCOMPARE(metric(metrics[i]), 2 * plain[i]);
 
-        form->setWindowZoom(Zoom());
+        form->view().setWindowZoom(Zoom());
         for (int i = 0; i < int(std::size(metrics)); ++i)
             QCOMPARE(metric(metrics[i]), plain[i]);
         QCOMPARE(options->grab().toImage(), before);
@@ -404,7 +403,7 @@ private slots:
         QFETCH(int, percent);
         const Zoom zoom(percent);
         makeForm();
-        form->setWindowZoom(zoom);
+        form->view().setWindowZoom(zoom);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bool seen = false;
@@ -448,11 +447,11 @@ private slots:
         QFETCH(int, percent);
         QFETCH(bool, fullScreen);
         makeForm();
-        form->setWindowZoom(Zoom(percent));
+        form->view().setWindowZoom(Zoom(percent));
         if (fullScreen)
-            form->setFullScreenView(true);
+            form->view().setFullScreen(true);
         tarvo::trainingClick(form->game());
-        const Zoom zoom = form->zoom();
+        const Zoom zoom = form->view().zoom();
         const int cell = zoom(20);
         tarvo::ui::BoardView* board = form->boardView();
         QCOMPARE(board->size(), QSize(28 * cell, 21 * cell));
@@ -469,8 +468,8 @@ private slots:
         }
         // A zoom change draws every cell again at the new scale.
         if (!fullScreen) {
-            form->setWindowZoom(zoom.larger());
-            const int larger = form->zoom()(20);
+            form->view().setWindowZoom(zoom.larger());
+            const int larger = form->view().zoom()(20);
             const QImage again = board->grab().toImage();
             const QImage largerSheet = tarvo::art::spriteSheet(larger / 20.0);
             QVERIFY(cellOf(again, 14, 11, larger) == spriteOf(largerSheet, g.board.at(14, 11), larger));
@@ -481,7 +480,7 @@ private slots:
     void picturesAreDrawnAtTheZoom()
     {
         makeForm();
-        form->setWindowZoom(Zoom(175));
+        form->view().setWindowZoom(Zoom(175));
         const QImage shown = form->findChild<Picture*>("exit")->picture().toImage();
         QCOMPARE(shown.size(), Zoom(175)(QSize(40, 16)));
         QCOMPARE(shown, tarvo::ui::programPicture("exit", Zoom(175), 1).toImage());
@@ -511,7 +510,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         makeForm();
-        form->setWindowZoom(Zoom(125));
+        form->view().setWindowZoom(Zoom(125));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // A new game, paused by the second F1: the latch stays set.
@@ -522,8 +521,8 @@ private slots:
         const int lives = form->game().lives;
 
         QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTEST(form->windowZoom().percent(), "percent");
-        QTEST(form->fullScreenView(), "fullScreen");
+        QTEST(form->view().windowZoom().percent(), "percent");
+        QTEST(form->view().fullScreen(), "fullScreen");
         QVERIFY(!form->timer1().isEnabled());
         QCOMPARE(form->game().f1_latch, 1);
         QCOMPARE(form->game().lives, lives);
@@ -568,15 +567,15 @@ private slots:
     void fullScreenCentresTheGameAndReturns()
     {
         makeForm();
-        form->setWindowZoom(Zoom(125));
+        form->view().setWindowZoom(Zoom(125));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const QRect windowed = form->geometry();
-        form->setFullScreenView(true);
+        form->view().setFullScreen(true);
         const QSize screen = form->screen()->geometry().size();
         QCOMPARE(form->size(), screen);
         const Zoom full = Zoom::fullScreen(screen, QSize(660, 460));
-        QCOMPARE(form->zoom(), full);
+        QCOMPARE(form->view().zoom(), full);
         QCOMPARE(tarvo::ui::ZoomLevel::current(), full);
         const QPoint origin((screen.width() - full(660)) / 2, (screen.height() - full(460)) / 2);
         QCOMPARE(tarvo::ui::ZoomLayout::of(form.get()).origin(), origin);
@@ -587,8 +586,8 @@ private slots:
         QCOMPARE(QColor(shot.pixel(0, 0)), QColor(216, 208, 200));
         QCOMPARE(QColor(shot.pixel(screen.width() - 1, screen.height() - 1)), QColor(216, 208, 200));
 
-        form->setFullScreenView(false);
-        QCOMPARE(form->zoom(), Zoom(125));
+        form->view().setFullScreen(false);
+        QCOMPARE(form->view().zoom(), Zoom(125));
         QCOMPARE(form->geometry(), windowed);
         QCOMPARE(form->findChild<Picture*>("new_game")->pos(), Zoom(125)(QPoint(20, 2)));
     }
@@ -630,27 +629,26 @@ private slots:
             file.write(contents);
         }
         {
-            Preferences preferences(settings.toStdString());
             makeForm();
             if (percent == 0) {
                 const QSize available = form->screen()->availableGeometry().size();
                 percent = Zoom::firstStart(available, QSize(660, 460), QSize(8, 34)).percent();
             }
-            form->restoreView(preferences);
-            QCOMPARE(form->windowZoom(), Zoom(percent));
-            QCOMPARE(form->fullScreenView(), fullScreen);
+            form->restoreView();
+            QCOMPARE(form->view().windowZoom(), Zoom(percent));
+            QCOMPARE(form->view().fullScreen(), fullScreen);
             // Changes are kept at once: a zoom key leaves full screen.
-            form->setWindowZoom(Zoom(percent).larger());
-            QVERIFY(!form->fullScreenView());
+            form->view().setWindowZoom(Zoom(percent).larger());
+            QVERIFY(!form->view().fullScreen());
             if (fullScreen) {
                 Preferences meanwhile(settings.toStdString());
-                QCOMPARE(meanwhile.boolValue("view/full_screen", true), false);
+                QCOMPARE(meanwhile.fullScreen(), false);
             }
-            form->setFullScreenView(true);
+            form->view().setFullScreen(true);
         }
         Preferences again(settings.toStdString());
-        QCOMPARE(again.intValue("view/zoom", 0, 100, 400), Zoom(percent).larger().percent());
-        QCOMPARE(again.boolValue("view/full_screen", false), true);
+        QCOMPARE(again.zoom().value_or(0), Zoom(percent).larger().percent());
+        QCOMPARE(again.fullScreen(), true);
     }
 
     // A zoom that cannot be kept (a folder stands in the file's place) is
@@ -658,13 +656,12 @@ private slots:
     void aZoomThatCannotBeKeptIsToldOnce()
     {
         QVERIFY(QDir(files->path()).mkdir("tarvo2.conf"));
-        Preferences preferences(files->filePath("tv22.ini").toStdString());
         makeForm();
-        form->restoreView(preferences);
+        form->restoreView();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->setWindowZoom(Zoom(125));
-        QCOMPARE(form->windowZoom(), Zoom(125));
+        form->view().setWindowZoom(Zoom(125));
+        QCOMPARE(form->view().windowZoom(), Zoom(125));
         QList<QMessageBox*> notices = form->findChildren<QMessageBox*>("saveNotice");
         QCOMPARE(notices.size(), 1);
         QVERIFY(!notices[0]->isModal());
@@ -672,8 +669,8 @@ private slots:
                  qPrintable(notices[0]->text()));
         notices[0]->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        form->setWindowZoom(Zoom(100));
-        form->setFullScreenView(true);
+        form->view().setWindowZoom(Zoom(100));
+        form->view().setFullScreen(true);
         QVERIFY(form->findChildren<QMessageBox*>("saveNotice").isEmpty());
     }
 
@@ -688,7 +685,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const auto changeZoom = [this](int percent) {
-            form->setWindowZoom(Zoom(percent));
+            form->view().setWindowZoom(Zoom(percent));
             QCoreApplication::processEvents();
         };
         // One round first, so that what stays for the run (fonts, the style)

@@ -1,0 +1,66 @@
+#include "ui/input/input.h"
+
+#include "ui/input/key_map.h"
+
+#include <QKeyEvent>
+#include <utility>
+
+namespace tarvo::ui {
+
+namespace {
+
+bool ctrlOrShift(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Control || event.key() == Qt::Key_Shift;
+}
+
+} // namespace
+
+WindowCommand Input::windowCommand(const QKeyEvent& event)
+{
+    const WindowCommand command = tarvo::ui::windowCommand(event.key(), event.modifiers());
+    if (command != WindowCommand::none) {
+        heldModifier_ = 0;
+        modifiersUsedByWindow_ = event.modifiers().testFlag(Qt::ControlModifier);
+    }
+    return command;
+}
+
+int Input::gameKey(const QKeyEvent& event) const
+{
+    // The player's extra keys go by their place on the keyboard.
+    if (const int code = steeringKeys_.gameKey(physicalKeyCode(event)); code != 0)
+        return code;
+    return gameKeyCode(event);
+}
+
+Input::GameKeys Input::press(const QKeyEvent& event)
+{
+    const int code = gameKey(event);
+    if (ctrlOrShift(event) && code == gameKeyCode(event)) {
+        if (!modifiersUsedByWindow_)
+            heldModifier_ = code;
+        return {};
+    }
+    GameKeys keys;
+    if (heldModifier_ != 0)
+        keys.codes[keys.count++] = std::exchange(heldModifier_, 0);
+    keys.codes[keys.count++] = code;
+    return keys;
+}
+
+int Input::release(const QKeyEvent& event)
+{
+    if (!ctrlOrShift(event))
+        return 0;
+    modifiersUsedByWindow_ = false;
+    return std::exchange(heldModifier_, 0);
+}
+
+void Input::forget()
+{
+    heldModifier_ = 0;
+    modifiersUsedByWindow_ = false;
+}
+
+} // namespace tarvo::ui

@@ -1,0 +1,248 @@
+// Tarvo2: start-up of the program.
+
+#include "translations/languages.h"
+#include "ui/main/tform1.h"
+#include "ui/main/tick_log.h"
+#include "ui/view/language.h"
+#include "ui/view/look.h"
+#include "ui/view/program_art.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void reportNoDisplay();
+
+bool envSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// A display to open: X11, Wayland, or a platform chosen by hand.
+bool displayAvailable(int argc, char** argv)
+{
+    if (envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+// While the application object connects to the display, Qt's messages are
+// held back. When no display can be reached, Qt ends with a fatal message and
+// an abort; the program gives its own one line and status 1 instead. Once
+// the display is open, the held messages go out as usual.
+class StartupMessages {
+public:
+    StartupMessages() { qInstallMessageHandler(&StartupMessages::handle); }
+
+    static void release()
+    {
+        qInstallMessageHandler(nullptr);
+        for (const Held& message : held()) {
+            const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
+                                             message.category.c_str());
+            qt_message_output(message.type, context, message.text);
+        }
+        held().clear();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string file;
+        int line;
+        std::string function;
+        std::string category;
+        QString text;
+    };
+
+    static std::vector<Held>& held()
+    {
+        static std::vector<Held> messages;
+        return messages;
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            reportNoDisplay();
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        auto text_of = [](const char* s) { return std::string(s != nullptr ? s : ""); };
+        held().push_back({type, text_of(context.file), context.line, text_of(context.function),
+                          text_of(context.category), text});
+    }
+};
+
+// TARVO2_EXIT_AFTER_FIRST_PAINT=1 prints the milliseconds from launch to the
+// window's first paint and ends the program: the start-up benchmark. The
+// launch is TARVO2_LAUNCH_NS (nanoseconds since the epoch) when given, the
+// start of main otherwise.
+void exitAfterFirstPaint(tarvo::ui::TForm1& form, const QElapsedTimer& sinceMain)
+{
+    QObject::connect(&form, &tarvo::ui::TForm1::firstPainted, &form, [&sinceMain] {
+        double ms = double(sinceMain.nsecsElapsed()) / 1e6;
+        if (const char* launch = std::getenv("TARVO2_LAUNCH_NS"); launch != nullptr && *launch != '\0') {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            ms = double(now) - double(std::strtoll(launch, nullptr, 10)) / 1e6;
+        }
+        std::printf("first paint: %.2f ms\n", ms);
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+}
+
+// The tick-timing benchmark's record of the movement ticks and direction
+// keys, and the steady pace it may ask for.
+void logTicks(tarvo::ui::TForm1& form, tarvo::ui::TickLog& log)
+{
+    QObject::connect(&form, &tarvo::ui::TForm1::movementTick, &form,
+                     [&form, &log] { log.tick(form.game().snake_dir); });
+    QObject::connect(&form, &tarvo::ui::TForm1::keyDelivered, &form,
+                     [&form, &log](int code) { log.gameKey(code, form.game().waiting_turns); });
+    if (log.interval() > 0)
+        form.timer1().holdInterval(log.interval());
+}
+
+const char* const no_display =
+    QT_TRANSLATE_NOOP("main", "tarvo2: the game needs a graphical display (X11 or Wayland); without one, run "
+                              "it as: xvfb-run -a tarvo2");
+
+const char* const unusable_scale = QT_TRANSLATE_NOOP(
+    "main",
+    "tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it");
+const char* const screen_scale_out_of_range = QT_TRANSLATE_NOOP(
+    "main", "tarvo2: the screen's scale, %1, is outside what the game can show (1 to 8); check "
+            "QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS");
+
+// The lines that may come before the application exists look their
+// translation up by hand.
+QString translatedEarly(const char* source)
+{
+    QTranslator translator;
+    tarvo::i18n::loadLanguage(translator, tarvo::i18n::systemLanguage());
+    const QString text = translator.translate("main", source);
+    return text.isEmpty() ? QString::fromLatin1(source) : text;
+}
+
+void report(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+// The one error box, for an error that escapes start-up. Its words may quote
+// a file's path or contents: they show as plain text.
+void reportError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvo2"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void reportNoDisplay()
+{
+    report(translatedEarly(no_display));
+}
+
+// Qt multiplies every window by QT_SCALE_FACTOR and hangs, crashes or draws
+// gigabytes for some values (0, a negative number, NaN, 1000). A number
+// outside the range the art is drawn for is brought to the nearest end of
+// it; anything else is refused with one line. False when refused.
+bool saneScaleFactor()
+{
+    const char* given = std::getenv("QT_SCALE_FACTOR");
+    if (given == nullptr || *given == '\0')
+        return true;
+    char* end = nullptr;
+    const double factor = std::strtod(given, &end);
+    while (end != nullptr && std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    if (end == given || *end != '\0' || !std::isfinite(factor) || factor <= 0) {
+        report(translatedEarly(unusable_scale).arg(QString::fromLocal8Bit(given)));
+        return false;
+    }
+    const double kept =
+        std::clamp(factor, double(tarvo::ui::least_art_ratio), double(tarvo::ui::most_art_ratio));
+    if (kept != factor)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(kept));
+    return true;
+}
+
+// Other settings (QT_SCREEN_SCALE_FACTORS, the desktop's own) can still give
+// the screen a scale no window can be drawn at.
+bool saneScreenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    if (ratio >= tarvo::ui::least_art_ratio && ratio <= tarvo::ui::most_art_ratio)
+        return true;
+    report(translatedEarly(screen_scale_out_of_range).arg(ratio));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    if (!displayAvailable(argc, argv)) {
+        reportNoDisplay();
+        return 1;
+    }
+
+    if (!saneScaleFactor())
+        return 1;
+
+    const StartupMessages holdMessages;
+    QApplication app(argc, argv);
+    StartupMessages::release();
+    if (!saneScreenScale())
+        return 1;
+    try {
+        QApplication::setApplicationName(QStringLiteral("Tarvo2"));
+        QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
+        tarvo::ui::installFontSubstitutes();
+        QApplication::setWindowIcon(tarvo::ui::programIcon());
+        tarvo::ui::installLanguage(tarvo::i18n::systemLanguage());
+
+        // Declared before the window, so that the log is written after the
+        // window is gone.
+        const std::unique_ptr<tarvo::ui::TickLog> tickLog = tarvo::ui::TickLog::fromEnvironment();
+        tarvo::ui::TForm1 Form1;
+        if (tickLog != nullptr)
+            logTicks(Form1, *tickLog);
+        Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
+        Form1.restoreView();
+        if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))
+            exitAfterFirstPaint(Form1, sinceMain);
+        Form1.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportError(QCoreApplication::translate("main", "Unknown error"));
+    }
+    return 1;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "game/state.h"
+#include "ui/hooks/qt_hooks.h"
+#include "ui/input/input.h"
+#include "ui/main/game_timer.h"
+#include "ui/main/menu_strip.h"
+#include "ui/sound/sound.h"
+#include "ui/view/view.h"
+
+#include <QIcon>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+namespace tarvo::ui {
+
+class BoardView;
+class Preferences;
+class StatusPanel;
+class TAboutBox;
+class Toptions_form;
+class Ttextform;
+class Ttextform2;
+class Ttop_ten;
+
+// The program's apple icon for its windows, 16 to 64 pixels (launchers take
+// the larger sizes from the installed icon theme).
+QIcon programIcon();
+
+// The files the secondary windows keep. Empty settings: the usual place.
+struct GameFiles {
+    std::string settings;
+    std::string scores = "Tarvo.ten";
+};
+
+// The main window: the menu strip, the board and the status panel. It owns
+// the game and delivers its two timers' ticks, the menu clicks and every
+// key to the game's handlers; the core's calls come back through its hooks
+// (QtHooks). How it is shown is the View's, what keys mean the Input's, and
+// tarvo2.conf the Preferences'.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // screenSize: the primary screen's size in pixels; empty reads it.
+    explicit TForm1(QSize screenSize = {});
+    ~TForm1() override;
+
+    enum class Creation { now, afterFirstPaint };
+    // The files the game keeps, and the windows created after this one, in
+    // this order: textform, AboutBox, textform2, top_ten, options_form. They
+    // are children of this window. afterFirstPaint puts their making off
+    // until this window has been painted, or until the first key or click if
+    // that comes earlier.
+    void createSecondaryWindows(const GameFiles& files = {}, Creation when = Creation::now);
+    // Takes the zoom and full screen from the preferences; before the window
+    // is first shown.
+    void restoreView();
+
+    tarvo::Game& game() { return game_; }
+    View& view() { return *view_; }
+    Input& input() { return input_; }
+    // tarvo2.conf beside the settings file of createSecondaryWindows, opened
+    // on first use.
+    Preferences& preferences();
+    MenuStrip& menu() { return *menu_; }
+    bool narrowLayout() const { return narrow_; }
+    GameTimer& timer1() { return timer1_; }
+    GameTimer& timer2() { return timer2_; }
+    BoardView* boardView() const { return board_; }
+    StatusPanel& panel() { return *panel_; }
+    SoundPlayer& sound() { return sound_; }
+    Ttextform* textform() const { return textform_; }
+    TAboutBox* aboutBox() const { return aboutBox_; }
+    Ttextform2* textform2() const { return textform2_; }
+    Ttop_ten* topTen() const { return topTen_; }
+    Toptions_form* optionsForm() const { return optionsForm_; }
+
+    // Plays an effect unless the sound is off.
+    void playSound(int event);
+    // The board takes the title picture's place (the first level start).
+    void attachBoard();
+
+    // Tests run the game faster: every timer interval is divided by divisor.
+    void setSpeedUpForTest(int divisor);
+
+public slots:
+    // Another program took the focus: a running game pauses as P does.
+    void applicationStateChanged(Qt::ApplicationState state);
+
+signals:
+    // After every movement tick has been handled.
+    void movementTick();
+    // A key code has gone to the game's key handler.
+    void keyDelivered(int code);
+    // The window has been painted for the first time.
+    void firstPainted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The window's own keys (zoom, full screen), in whichever window of the
+    // program has the focus: they never reach the game.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ensureSecondaryWindows();
+    void menuClicked(MenuStrip::Button which);
+    // The client size at 100 %.
+    QSize client() const;
+    // Each picture at the new zoom; the art of other zooms let go after.
+    void relayout(Zoom zoom);
+    void deliverKey(int code, bool alt);
+
+    tarvo::Game game_;
+    QtHooks hooks_;
+    Input input_;
+    bool narrow_ = false;
+    GameTimer timer1_;
+    GameTimer timer2_;
+    SoundPlayer sound_;
+    MenuStrip* menu_ = nullptr;
+    BoardView* board_ = nullptr;
+    std::unique_ptr<StatusPanel> panel_;
+    View* view_ = nullptr;
+    std::unique_ptr<Preferences> preferences_;
+    GameFiles files_;
+    bool windowsWanted_ = false;
+    bool painted_ = false;
+
+    // The secondary windows, children of this one.
+    Ttextform* textform_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    Ttextform2* textform2_ = nullptr;
+    Ttop_ten* topTen_ = nullptr;
+    Toptions_form* optionsForm_ = nullptr;
+};
+
+} // namespace tarvo::ui

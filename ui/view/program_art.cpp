@@ -1,0 +1,165 @@
+#include "ui/view/program_art.h"
+
+#include "art/paint.h"
+#include "art/pictures.h"
+#include "art/sprites.h"
+#include "assets/asset_names.h"
+#include "ui/view/language.h"
+
+#include <QHash>
+#include <QPixmapCache>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace tarvo::ui {
+
+namespace {
+
+// Drawn pictures of the last two scales asked for (two: a window on another
+// screen may need its own), keyed by language and name; the sheet is
+// "#sheet". The art library draws its words in the running language.
+class DrawnArt {
+public:
+    QPixmap get(qreal scale, const QString& name)
+    {
+        lastScale_ = scale;
+        for (const Drawn& drawn : scales_) {
+            if (drawn.scale == scale)
+                return drawn.pictures.value(name);
+        }
+        return {};
+    }
+
+    void put(qreal scale, const QString& name, const QPixmap& picture)
+    {
+        lastScale_ = scale;
+        for (Drawn& drawn : scales_) {
+            if (drawn.scale == scale) {
+                drawn.pictures.insert(name, picture);
+                return;
+            }
+        }
+        if (scales_.size() == 2)
+            scales_.removeFirst();
+        scales_.append({scale, {{name, picture}}});
+    }
+
+    // Keeps the scale asked for last, the one on screen now.
+    void releaseOthers()
+    {
+        scales_.removeIf([this](const Drawn& drawn) { return drawn.scale != lastScale_; });
+    }
+
+private:
+    struct Drawn {
+        qreal scale;
+        QHash<QString, QPixmap> pictures;
+    };
+    QList<Drawn> scales_;
+    qreal lastScale_ = 0;
+};
+
+DrawnArt& drawnArt()
+{
+    static DrawnArt art;
+    return art;
+}
+
+void loadFontOnce()
+{
+    static const bool loaded = tarvo::art::loadArtFont();
+    (void)loaded;
+}
+
+QPixmap drawnPicture(const QString& name, qreal scale)
+{
+    const QString key = runningLanguage() + QLatin1Char('/') + name;
+    QPixmap picture = drawnArt().get(scale, key);
+    if (!picture.isNull())
+        return picture;
+    const tarvo::art::Picture* art = tarvo::art::findPicture(name);
+    if (art == nullptr)
+        return {};
+    loadFontOnce();
+    picture = QPixmap::fromImage(tarvo::art::renderPicture(*art, scale));
+    drawnArt().put(scale, key, picture);
+    return picture;
+}
+
+// The file name suffix of the art stored at `scale`; none when the scale is
+// not stored and must be drawn.
+std::optional<QString> storedSuffix(qreal scale)
+{
+    if (scale == 1)
+        return QString();
+    for (const tarvo::assets::StoredScale& stored : tarvo::assets::stored_scales) {
+        if (stored.scale == scale)
+            return QString::fromLatin1(stored.suffix.data(), qsizetype(stored.suffix.size()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+qreal artRatio(qreal devicePixelRatio)
+{
+    // NaN compares false both ways: it becomes the least ratio.
+    if (!(devicePixelRatio >= least_art_ratio))
+        return least_art_ratio;
+    return std::min(devicePixelRatio, most_art_ratio);
+}
+
+QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
+{
+    const qreal devicePixelRatio = artRatio(screenRatio);
+    const qreal scale = zoom.factor() * devicePixelRatio;
+    QPixmap picture;
+    if (const std::optional<QString> suffix = storedSuffix(scale))
+        picture.load(localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix)));
+    if (picture.isNull())
+        picture = drawnPicture(name, scale);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+void releaseArtOfOtherScales()
+{
+    drawnArt().releaseOthers();
+    // The stored pictures of other scales, kept by Qt since they were loaded.
+    QPixmapCache::clear();
+#if defined(__GLIBC__)
+    // The C library keeps the freed megabytes of large pictures for the
+    // process unless asked to give them back.
+    malloc_trim(0);
+#endif
+}
+
+int cellPixels(Zoom zoom, qreal devicePixelRatio)
+{
+    return std::max(1, qRound(20 * zoom.factor() * artRatio(devicePixelRatio)));
+}
+
+QPixmap programSpriteSheet(int cell)
+{
+    const qreal scale = cell / 20.0;
+    QPixmap sheet;
+    if (const std::optional<QString> suffix = storedSuffix(scale))
+        sheet.load(localPath(QStringLiteral(":/sprites/sheet%1.png").arg(*suffix)));
+    if (!sheet.isNull())
+        return sheet;
+    const QString key = runningLanguage() + QStringLiteral("/#sheet");
+    sheet = drawnArt().get(scale, key);
+    if (sheet.isNull()) {
+        loadFontOnce();
+        sheet = QPixmap::fromImage(tarvo::art::spriteSheet(scale));
+        drawnArt().put(scale, key, sheet);
+    }
+    return sheet;
+}
+
+} // namespace tarvo::ui

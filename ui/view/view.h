@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/input/window_keys.h"
+#include "ui/view/zoom.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace tarvo::ui {
+
+class Preferences;
+
+// How the game is shown: the one owner of the zoom, full screen and the
+// screen's pixel ratio. Every window is laid out at the zoom it sets on
+// ZoomLevel; the main window's size and place follow it here. In a window
+// the zoom goes in 25 % steps up to the largest whose window fits the
+// screen; full screen takes the largest multiple of 5 % that fits, centred.
+class View : public QObject {
+    Q_OBJECT
+public:
+    // window: the main window, whose client area is `client` at 100 %.
+    // screenSize: the primary screen's size, for placing the window before
+    // it has a screen of its own.
+    View(QWidget* window, QSize client, QSize screenSize);
+
+    // The zoom shown now (in full screen, the full-screen one).
+    Zoom zoom() const;
+    // The zoom of the window when not in full screen.
+    Zoom windowZoom() const { return windowZoom_; }
+    bool fullScreen() const { return fullScreen_; }
+    // The pixel ratio of the main window's screen.
+    qreal devicePixelRatio() const;
+    // The largest window zoom whose window fits the available area of its
+    // screen: the zoom keys go no further.
+    Zoom largestWindowZoom() const;
+
+    // Shows the window at another zoom (100..400 in 25 % steps), keeping its
+    // middle where it was; from full screen it returns to the window.
+    void setWindowZoom(Zoom zoom);
+    // Full screen: the largest factor that fits, centred on a plain
+    // surround; off returns to the window at its zoom.
+    void setFullScreen(bool on);
+    // Carries out one of the window's keys.
+    void apply(WindowCommand command);
+
+    // Takes the zoom and full screen from the preferences (a first start
+    // picks the zoom from the screen) and keeps every later change there. A
+    // kept zoom too large for the screen is shown at the largest that fits,
+    // and stays kept for a larger screen. Before the window is first shown.
+    void restore(Preferences& preferences);
+
+    // The main window's size changed (in full screen, the window manager's
+    // doing): the zoom follows it.
+    void windowResized();
+
+private:
+    void showAt(Zoom zoom);
+    void enterFullScreen();
+    void keepZoom();
+    void keepFullScreen();
+    void tellFailedSave();
+
+    QWidget* window_;
+    QSize client_;
+    QSize screenSize_;
+    Zoom windowZoom_;
+    bool fullScreen_ = false;
+    QPoint windowedPos_;
+    Preferences* preferences_ = nullptr;
+};
+
+} // namespace tarvo::ui

@@ -1,0 +1,281 @@
+#include "ui/windows/keys_form.h"
+
+#include "game/state.h"
+#include "ui/input/key_map.h"
+#include "ui/input/virtual_keys.h"
+#include "ui/prefs/preferences.h"
+#include "ui/view/look.h"
+#include "ui/view/placement.h"
+#include "ui/view/zoom_layout.h"
+#include "ui/windows/ok_button.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace tarvo::ui {
+
+namespace {
+
+constexpr int row_top = 40;
+constexpr int row_height = 30;
+
+struct Row {
+    const char* command;
+    const char* fixed;
+    const char* object;
+    const char* prompt;
+    const char* chosen;
+};
+
+constexpr Row rows[steering_commands] = {
+    {QT_TRANSLATE_NOOP("TKeysForm", "Up"), QT_TRANSLATE_NOOP("TKeysForm", "Up arrow, keypad 8"), "upKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Up."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers up.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Right"), QT_TRANSLATE_NOOP("TKeysForm", "Right arrow, keypad 6"),
+     "rightKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Right."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers right.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Down"), QT_TRANSLATE_NOOP("TKeysForm", "Down arrow, keypad 2"),
+     "downKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Down."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers down.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Left"), QT_TRANSLATE_NOOP("TKeysForm", "Left arrow, keypad 4"),
+     "leftKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Left."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers left.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Pause"), QT_TRANSLATE_NOOP("TKeysForm", "P, Pause"), "pauseKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Pause."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now pauses.")},
+};
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("TKeysForm", source);
+}
+
+QString idleNotice()
+{
+    return text(QT_TRANSLATE_NOOP("TKeysForm", "Click a key button, then press the key. Keys count by their "
+                                               "place on the keyboard."));
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& place, const char* object)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(object));
+    ZoomLayout::of(parent->window()).place(button, place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The game's code of the key, or for the layout's own Plus and Minus keys,
+// which change the zoom with Ctrl wherever the layout puts them, the codes
+// of the Plus and Minus keys.
+int layoutKeyCode(const QKeyEvent& key)
+{
+    const int code = gameKeyCode(key);
+    if (code != 0 || key.modifiers().testFlag(Qt::KeypadModifier))
+        return code;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return vk::oem_plus;
+    case Qt::Key_Minus:
+        return vk::oem_minus;
+    default:
+        return 0;
+    }
+}
+
+// Num Lock and the other lock keys, and Shift, Ctrl, Alt and the like
+// pressed alone, are not keys a player chooses: the button waits on for the
+// key they lead to (keypad 8 after Num Lock, say).
+bool switchesOrModifies(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_NumLock:
+    case Qt::Key_CapsLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool catchesKeys(const QObject* widget)
+{
+    const auto* catcher = qobject_cast<const KeyCatcher*>(widget);
+    return catcher != nullptr && catcher->catching();
+}
+
+void KeyCatcher::setCatching(bool catching)
+{
+    catching_ = catching;
+}
+
+bool KeyCatcher::event(QEvent* event)
+{
+    if (catching_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        event->accept();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && !switchesOrModifies(key->key()))
+            emit keyCaught(physicalKeyCode(*key), layoutKeyCode(*key));
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferences, PlaySound play_sound)
+    : ModalWindow(parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      keys_(keys), preferences_(preferences), playSound_(std::move(play_sound))
+{
+    setObjectName(QStringLiteral("keys_form"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("TKeysForm", "Keys")));
+    applyWindowLook(this);
+    ZoomLayout& zoomLayout = ZoomLayout::of(this);
+    zoomLayout.fixSize(QSize(400, 318));
+    const QFont windowFont = comicFont(15);
+    zoomLayout.setFont(this, windowFont);
+
+    addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Command")), windowFont, colour::navy, 16, 10);
+    addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Fixed keys")), windowFont, colour::navy, 96, 10);
+    addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Your key")), windowFont, colour::navy, 272, 10);
+    for (int i = 0; i < steering_commands; ++i) {
+        const Row& row = rows[i];
+        const int top = row_top + i * row_height;
+        addLabel(this, text(row.command), windowFont, colour::maroon, 16, top + 3);
+        addLabel(this, text(row.fixed), comicFont(13, false), Qt::black, 96, top + 5);
+        auto* catcher = new KeyCatcher(this);
+        catcher->setObjectName(QLatin1String(row.object));
+        zoomLayout.place(catcher, QRect(272, top, 112, 26));
+        catcher->setAutoDefault(false);
+        connect(catcher, &QPushButton::clicked, this, [this, i] { startCatching(i); });
+        connect(catcher, &KeyCatcher::keyCaught, this,
+                [this, i](int physical, int layout) { keyCaught(i, physical, layout); });
+        catchers_[static_cast<std::size_t>(i)] = catcher;
+    }
+
+    const int buttons_top = row_top + steering_commands * row_height + 4;
+    wasd_ = pushButton(this, text(QT_TRANSLATE_NOOP("TKeysForm", "WASD")), QRect(96, buttons_top, 80, 26),
+                       "wasd");
+    none_ = pushButton(this, text(QT_TRANSLATE_NOOP("TKeysForm", "No extra keys")),
+                       QRect(184, buttons_top, 140, 26), "noExtraKeys");
+    connect(wasd_, &QPushButton::clicked, this, &TKeysForm::useWasd);
+    connect(none_, &QPushButton::clicked, this, &TKeysForm::clearAll);
+
+    notice_ = new QLabel(idleNotice(), this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    zoomLayout.setFont(notice_, comicFont(13, false));
+    notice_->setWordWrap(true);
+    zoomLayout.place(notice_, QRect(16, buttons_top + 34, 368, 40));
+    QPalette palette = notice_->palette();
+    palette.setColor(QPalette::WindowText, colour::maroon);
+    notice_->setPalette(palette);
+
+    ok_ = new OkButton(this);
+    ok_->setObjectName(QStringLiteral("Button1"));
+    zoomLayout.place(ok_, QRect(147, 280, 105, 28));
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        playSound_(tarvo::snd_button);
+        done(1);
+    });
+    connect(ok_, &OkButton::escapePressed, this, [this] { done(1); });
+
+    showKeys();
+}
+
+void TKeysForm::showModal()
+{
+    if (parentWidget() != nullptr)
+        ZoomLayout::of(this).placeWindow([this] { centre_over_main(parentWidget(), this); });
+    stopCatching();
+    notice_->setText(idleNotice());
+    ok_->setFocus();
+    exec();
+}
+
+void TKeysForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window from any of its buttons, as from OK.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        done(1);
+        return;
+    }
+    ModalWindow::keyPressEvent(event);
+}
+
+void TKeysForm::startCatching(int row)
+{
+    stopCatching();
+    KeyCatcher* catcher = catchers_[static_cast<std::size_t>(row)];
+    catcher->setCatching(true);
+    catcher->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "Press a key")));
+    catcher->setFocus();
+    notice_->setText(text(rows[row].prompt));
+}
+
+void TKeysForm::keyCaught(int row, int physical, int layout)
+{
+    const auto command = static_cast<SteeringCommand>(row);
+    const QString why = keys_.choose(command, physical, layout);
+    stopCatching();
+    if (!why.isEmpty()) {
+        //: %1 is why the key was refused, a whole sentence.
+        notice_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "%1 The key stays as it was.")).arg(why));
+        return;
+    }
+    notice_->setText(text(rows[row].chosen).arg(extraKeyName(physical)));
+    keysChanged();
+}
+
+void TKeysForm::useWasd()
+{
+    stopCatching();
+    keys_.useWasd();
+    notice_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "W, A, S and D steer.")));
+    keysChanged();
+}
+
+void TKeysForm::clearAll()
+{
+    stopCatching();
+    keys_.clearAll();
+    notice_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "Only the fixed keys steer and pause.")));
+    keysChanged();
+}
+
+void TKeysForm::keysChanged()
+{
+    preferences_.setExtraKeys(keys_.names());
+    showKeys();
+    playSound_(tarvo::snd_menu);
+}
+
+void TKeysForm::stopCatching()
+{
+    for (KeyCatcher* catcher : catchers_)
+        catcher->setCatching(false);
+    showKeys();
+}
+
+void TKeysForm::showKeys()
+{
+    for (int i = 0; i < steering_commands; ++i) {
+        KeyCatcher* catcher = catchers_[static_cast<std::size_t>(i)];
+        if (catcher->catching())
+            continue;
+        const QString name = extraKeyName(keys_.key(static_cast<SteeringCommand>(i)));
+        //: A key button's text when the command has no extra key.
+        catcher->setText(name.isEmpty() ? text(QT_TRANSLATE_NOOP("TKeysForm", "none")) : name);
+    }
+}
+
+} // namespace tarvo::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/input/steering_keys.h"
+#include "ui/sound/sound_event.h"
+#include "ui/windows/modal_window.h"
+
+#include <QPushButton>
+#include <array>
+
+class QLabel;
+
+namespace tarvo::ui {
+
+class OkButton;
+class Preferences;
+
+// A button that, once clicked, takes the next key pressed on it, Tab and
+// Escape included, and reports it instead of acting on it.
+// Whether a widget is a key button waiting for a key: the main window then
+// leaves its own keys to it.
+bool catchesKeys(const QObject* widget);
+
+class KeyCatcher : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+    // While catching, the button takes every key, the main window's own
+    // (F11, the zoom keys) included: see catchesKeys().
+    void setCatching(bool catching);
+    bool catching() const { return catching_; }
+
+signals:
+    void keyCaught(int physical, int layout);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool catching_ = false;
+};
+
+// The keys window of the options: Up, Right, Down, Left and Pause, each with
+// its fixed keys and one extra key of the player's choice. Clicking a row's
+// key button and pressing a key chooses it; a key that already has a command
+// is refused, and the window says why. Every change is stored in tarvo2.conf
+// at once.
+class TKeysForm : public ModalWindow {
+    Q_OBJECT
+public:
+    TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferences, PlaySound play_sound);
+
+    // Centres the window over its parent and shows it modally.
+    void showModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void startCatching(int row);
+    void keyCaught(int row, int physical, int layout);
+    void useWasd();
+    void clearAll();
+    void keysChanged();
+    void showKeys();
+    void stopCatching();
+
+    SteeringKeys& keys_;
+    Preferences& preferences_;
+    PlaySound playSound_;
+    std::array<KeyCatcher*, steering_commands> catchers_{};
+    QPushButton* wasd_;
+    QPushButton* none_;
+    QLabel* notice_;
+    OkButton* ok_;
+};
+
+} // namespace tarvo::ui

@@ -1,0 +1,83 @@
+#include "ui/windows/textform2.h"
+
+#include "ui/view/look.h"
+#include "ui/view/zoom_layout.h"
+#include "ui/windows/ok_button.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace tarvo::ui {
+
+namespace {
+
+// The goals the levels give, their number written as %1.
+[[maybe_unused]] const char* const goals[] = {
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat all apples on level"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples!"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples!!!"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Get %1 of score"),
+    QT_TRANSLATE_NOOP("Ttextform2", "Go to EXIT"),
+};
+
+const char* const level_word = QT_TRANSLATE_NOOP("Ttextform2", "Level ");
+
+} // namespace
+
+QString translatedGoal(const QString& goal)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    const QRegularExpressionMatch found = number.match(goal);
+    if (!found.hasMatch())
+        return QCoreApplication::translate("Ttextform2", goal.toUtf8().constData());
+    QString pattern = goal;
+    pattern.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("%1"));
+    return QCoreApplication::translate("Ttextform2", pattern.toUtf8().constData()).arg(found.captured());
+}
+
+Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers)
+    : SelfClosingWindow(main, std::move(play_sound), 3500, QRect(112, 87, 91, 27)),
+      stopGameTimers_(std::move(stopGameTimers)),
+      Label1_(addLabel(this, QCoreApplication::translate("Ttextform2", level_word), comicFont(37),
+                       colour::purple, 88, 0)),
+      level_(addLabel(this, QString(), comicFont(37), colour::navy, 192, 0)),
+      msg_(addLabel(this, QString(), comicFont(17), colour::maroon, 0, 52))
+{
+    setObjectName(QStringLiteral("textform2"));
+    setWindowTitle(QStringLiteral("Tarvo2"));
+    applyWindowLook(this);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(307, 118));
+
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    // A translated word ends where "Level " ends, so the number follows it
+    // at the same distance whatever the word's length.
+    const QString word = Label1_->text();
+    if (word != QLatin1String(level_word)) {
+        const QFontMetrics metrics(comicFont(37));
+        const int left =
+            88 + metrics.horizontalAdvance(QLatin1String(level_word)) - metrics.horizontalAdvance(word);
+        layout.move(Label1_, QPoint(std::max(0, left), 0));
+    }
+    level_->setObjectName(QStringLiteral("level"));
+    msg_->setObjectName(QStringLiteral("msg"));
+}
+
+void Ttextform2::show_level_intro(int level, const QString& goal_text)
+{
+    level_->setText(QString::number(level));
+    level_->adjustSize();
+    msg_->setText(translatedGoal(goal_text));
+    ZoomLayout::of(this).centreAcross(msg_, 52);
+
+    if (stopGameTimers_) {
+        stopGameTimers_();
+    }
+    showUntilClosed();
+}
+
+} // namespace tarvo::ui

@@ -1,0 +1,439 @@
+#include "ui/windows/top_ten.h"
+
+#include "store/code_page.h"
+#include "store/ranking.h"
+#include "ui/view/language.h"
+#include "ui/view/look.h"
+#include "ui/view/placement.h"
+#include "ui/view/zoom_layout.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/save_failure.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QValidator>
+
+namespace tarvo::ui {
+
+namespace {
+
+// Names take what the score file's code page can store, letters turned to
+// upper case as they are typed; any other character is refused, and the
+// window is told which one so that it can say why.
+class NameValidator : public QValidator {
+public:
+    NameValidator(QObject* parent, std::function<void(char32_t)> refused)
+        : QValidator(parent), refused_(std::move(refused))
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        // A letter typed as a base letter and a combining accent is the one
+        // letter.
+        const qsizetype before = input.left(pos).normalized(QString::NormalizationForm_C).size();
+        const tarvo::TypedName name =
+            tarvo::typed_name(input.normalized(QString::NormalizationForm_C).toStdU32String());
+        if (name.refused) {
+            refused_(*name.refused);
+            return Invalid;
+        }
+        input = QString::fromStdU32String(tarvo::shown_name(name.bytes));
+        pos = static_cast<int>(before);
+        return Acceptable;
+    }
+
+private:
+    std::function<void(char32_t)> refused_;
+};
+
+// A refused character as the player is shown it: itself, or its code when it
+// draws nothing of its own (a control character, a lone accent).
+QString characterShown(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    const bool drawn = QChar::isPrint(c) && category != QChar::Mark_NonSpacing &&
+                       category != QChar::Mark_SpacingCombining && category != QChar::Mark_Enclosing;
+    if (drawn) {
+        return QString::fromUcs4(&c, 1);
+    }
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The table's two captions start with three blanks, in every language.
+const QString captionBlanks = QStringLiteral("   ");
+
+constexpr int windowWidth = 273;
+constexpr int windowHeight = 383;
+constexpr int scoreLeft = 182;
+constexpr int buttonTop = 352;
+constexpr int editLeft = 51;
+constexpr int editWidth = 121;
+constexpr int editHeight = 31;
+// The refusal beside the name box, across most of the window's width.
+constexpr int refusalLeft = 24;
+constexpr int refusalWidth = 225;
+constexpr int refusalGap = 2;
+// How often a score that waits for the file tries again.
+constexpr int saveRetryMs = 500;
+
+int editTop(int rank)
+{
+    return 32 * rank - 8;
+}
+
+// A label's height for its words at `width` (100 % pixels) at the zoom, in
+// 100 % pixels, rounded up.
+int wrappedHeight(QLabel* label, int width, Zoom zoom)
+{
+    return zoom.unzoomedUp(label->heightForWidth(zoom(width)));
+}
+
+int rowTop(int k)
+{
+    return 34 + 32 * (k - 1);
+}
+
+int rowLeft(int k)
+{
+    return k < 10 ? 40 : 35;
+}
+
+// Row k's number and name as the table shows them. A name is read in the
+// file's code page; one from the file may hold any byte, and each that is no
+// character to show (a control character, a byte the code page leaves
+// undefined) shows as "?". The name is cut where it would run into the score
+// column.
+QString rowText(int k, const std::string& name, const QFontMetrics& metrics)
+{
+    const QString number = QStringLiteral("%1.").arg(k);
+    QString text = number + QString::fromStdU32String(tarvo::shown_name(name));
+    const int room = scoreLeft - rowLeft(k);
+    while (text.size() > number.size() && metrics.horizontalAdvance(text) > room) {
+        text.chop(1);
+    }
+    return text;
+}
+
+QColor scoreColour(int k)
+{
+    switch (k) {
+    case 1:
+        return Qt::red;
+    case 2:
+        return Qt::blue;
+    case 3:
+        return colour::navy;
+    default:
+        return Qt::black;
+    }
+}
+
+} // namespace
+
+Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
+                   std::string scoresPath)
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+      playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
+      table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)),
+      saveNote_(new QLabel(this)), nameNote_(new QLabel(this)), saveRetry_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("top_ten"));
+    setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
+    applyWindowLook(this);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    layout.fixSize(QSize(windowWidth, windowHeight));
+    const QFont rowFont = comicFont(17);
+    layout.setFont(this, rowFont);
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    layout.place(banner, QRect(66, 3, 148, 30));
+    layout.setPicture(banner, QStringLiteral("top_scores"));
+
+    for (int k = 1; k <= tarvo::score_entries; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        names_[i] = addLabel(this, QString(), rowFont, Qt::black, rowLeft(k), rowTop(k));
+        names_[i]->setObjectName(QStringLiteral("Label%1").arg(k));
+        scores_[i] = addLabel(this, QString(), rowFont, scoreColour(k), scoreLeft, rowTop(k));
+        scores_[i]->setObjectName(QStringLiteral("score%1").arg(k));
+    }
+
+    Edit1_->setObjectName(QStringLiteral("Edit1"));
+    layout.place(Edit1_, QRect(editLeft, 26, editWidth, editHeight));
+    Edit1_->setMaxLength(8);
+    Edit1_->setValidator(new NameValidator(Edit1_, [this](char32_t refused) { showNameRefusal(refused); }));
+    connect(Edit1_, &QLineEdit::textEdited, nameNote_, &QWidget::hide);
+    Edit1_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0 2px; }"));
+    Edit1_->hide();
+    Edit1_->installEventFilter(this);
+
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    layout.place(Button1_, QRect(88, 352, 105, 27));
+    setTabOrder(Edit1_, Button1_);
+    connect(Button1_, &QPushButton::clicked, this, &Ttop_ten::Button1Click);
+    connect(Button1_, &OkButton::escapePressed, this, [this] { done(1); });
+
+    saveNote_->setObjectName(QStringLiteral("saveNote"));
+    saveNote_->setTextFormat(Qt::PlainText); // it quotes the file's path
+    layout.setFont(saveNote_, comicFont(13));
+    saveNote_->setWordWrap(true);
+    QPalette notePalette = saveNote_->palette();
+    notePalette.setColor(QPalette::WindowText, colour::maroon);
+    saveNote_->setPalette(notePalette);
+    saveNote_->hide();
+
+    // A balloon over the rows, in the colours of a tooltip.
+    nameNote_->setObjectName(QStringLiteral("nameRefusal"));
+    nameNote_->setTextFormat(Qt::PlainText);
+    layout.setFont(nameNote_, comicFont(13));
+    nameNote_->setWordWrap(true);
+    nameNote_->setFrameShape(QFrame::Box);
+    nameNote_->setAutoFillBackground(true);
+    QPalette balloonPalette = nameNote_->palette();
+    balloonPalette.setColor(QPalette::Window, QColor(255, 255, 225));
+    balloonPalette.setColor(QPalette::WindowText, colour::maroon);
+    nameNote_->setPalette(balloonPalette);
+    layout.onRelayout([this](Zoom zoom) { nameNote_->setMargin(zoom(3)); });
+    nameNote_->hide();
+
+    saveRetry_->setObjectName(QStringLiteral("saveRetry"));
+    saveRetry_->setInterval(saveRetryMs);
+    connect(saveRetry_, &QTimer::timeout, this, &Ttop_ten::retrySaving);
+
+    table_.open_scores();
+    table_.read_scores();
+    table_.close_scores();
+    fill_table();
+}
+
+Ttop_ten::~Ttop_ten()
+{
+    if (!entering_ && !table_.unsaved().empty()) {
+        tarvo::save_unsaved(table_);
+    }
+}
+
+void Ttop_ten::showModal()
+{
+    if (main_ != nullptr) {
+        ZoomLayout::of(this).placeWindow([this] { move(besideMain(main_, QPoint(250, 60))); });
+    }
+    exec();
+}
+
+void Ttop_ten::fill_table()
+{
+    for (int k = 1; k <= tarvo::score_entries; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        // Cut as at 100 %, so a name shows the same letters at every zoom.
+        names_[i]->setText(rowText(k, table_.entry_name(k), QFontMetrics(comicFont(17))));
+        names_[i]->adjustSize();
+        scores_[i]->setText(QString::fromStdString(table_.entry_score_text(k)));
+        scores_[i]->adjustSize();
+    }
+}
+
+void Ttop_ten::FormActivate()
+{
+    setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Top Ten Scores"));
+    hideSaveFailure();
+    nameNote_->hide();
+    if (failureWhileHidden_) {
+        failureWhileHidden_ = false;
+        showSaveFailure(table_.failure());
+    } else if (!table_.unsaved().empty()) {
+        noteTellsWaiting_ = true;
+        showNote(scoreWaitsText(table_.path()));
+    }
+    Button1_->setFocus();
+    new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
+    const int rank = tarvo::offer_score(table_, new_score_);
+    if (rank == 0) {
+        Edit1_->hide();
+        fill_table(); // the table may have taken in another copy's scores
+        return;
+    }
+    setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Enter your name"));
+    new_rank_ = rank;
+    entering_ = true;
+    ZoomLayout::of(this).place(Edit1_, QRect(editLeft, editTop(new_rank_), editWidth, editHeight));
+    Edit1_->clear();
+    Edit1_->show();
+    Edit1_->raise();
+    fill_table();
+    Edit1_->setFocus();
+}
+
+void Ttop_ten::Edit1Exit()
+{
+    // Hiding the edit box takes its focus away, which would commit again.
+    if (!entering_) {
+        return;
+    }
+    entering_ = false;
+    const std::string name = tarvo::typed_name(Edit1_->text().toStdU32String()).bytes;
+    const tarvo::Commit commit = tarvo::commit_name(table_, new_rank_, name);
+    Edit1_->hide();
+    nameNote_->hide();
+    Button1_->setFocus();
+    fill_table();
+    tellSaving(commit.failure, commit.waiting);
+}
+
+void Ttop_ten::tellSaving(const tarvo::FileFailure& failure, bool waiting)
+{
+    if (waiting) {
+        saveRetry_->start();
+    } else {
+        saveRetry_->stop();
+    }
+    if (!isVisible()) {
+        // Told at the next showing: the waiting there, a failure here.
+        failureWhileHidden_ = failureWhileHidden_ || (failure && !saveFailureTold_);
+        return;
+    }
+    if (failure) {
+        showSaveFailure(failure);
+    } else if (waiting) {
+        noteTellsWaiting_ = true;
+        showNote(scoreWaitsText(table_.path()));
+    } else if (noteTellsWaiting_ && !saveNote_->isHidden()) {
+        noteTellsWaiting_ = false;
+        showNote(scoreSavedText());
+    }
+}
+
+void Ttop_ten::retrySaving()
+{
+    // While a name is typed its score stands in the table under the old
+    // name: the commit writes both.
+    if (entering_) {
+        return;
+    }
+    const tarvo::Saving saving = tarvo::save_unsaved(table_);
+    fill_table(); // the table may have taken in another copy's scores
+    tellSaving(saving.failure, saving.waiting);
+}
+
+void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
+{
+    if (saveFailureTold_) {
+        return;
+    }
+    saveFailureTold_ = true;
+    noteTellsWaiting_ = false;
+    showNote(scoreNotSavedText(failure, table_.path()));
+}
+
+void Ttop_ten::showNote(const QString& text)
+{
+    // The window grows below its button to make room for the words.
+    constexpr int margin = 8;
+    const int width = windowWidth - 2 * margin;
+    saveNote_->setText(text);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    const int height = wrappedHeight(saveNote_, width, layout.zoom());
+    layout.place(saveNote_, QRect(margin, windowHeight, width, height));
+    layout.fixSize(QSize(windowWidth, windowHeight + height + margin));
+    saveNote_->show();
+}
+
+void Ttop_ten::hideSaveFailure()
+{
+    noteTellsWaiting_ = false;
+    if (!saveNote_->isHidden()) {
+        saveNote_->hide();
+        ZoomLayout::of(this).fixSize(QSize(windowWidth, windowHeight));
+    }
+}
+
+void Ttop_ten::showNameRefusal(char32_t refused)
+{
+    //: %1 is the character that was typed and refused.
+    nameNote_->setText(QCoreApplication::translate("Ttop_ten", "“%1” cannot be stored in a name: the "
+                                                               "table holds only Western European letters, "
+                                                               "digits and signs.")
+                           .arg(characterShown(refused)));
+    // Below the box when there is room above the button, else above it.
+    ZoomLayout& layout = ZoomLayout::of(this);
+    nameNote_->setMargin(layout.zoom()(3));
+    const int height = wrappedHeight(nameNote_, refusalWidth, layout.zoom());
+    const int below = editTop(new_rank_) + editHeight + refusalGap;
+    const int top =
+        below + height <= buttonTop - refusalGap ? below : editTop(new_rank_) - refusalGap - height;
+    layout.place(nameNote_, QRect(refusalLeft, top, refusalWidth, height));
+    nameNote_->show();
+    nameNote_->raise();
+}
+
+void Ttop_ten::Button1Click()
+{
+    playSound_(tarvo::snd_button);
+    done(1);
+}
+
+bool Ttop_ten::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Edit1Exit();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Leaving the box for another control commits; switching to
+            // another program does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                Edit1Exit();
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Ttop_ten::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window from the window itself (and from Button1, see
+    // escapePressed) but not while a name is being typed.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        if (focusWidget() != Edit1_) {
+            done(1);
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void Ttop_ten::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormActivate();
+    }
+}
+
+void Ttop_ten::hideEvent(QHideEvent* event)
+{
+    // Every way out of name entry stores the name (minimizing is no way out).
+    if (!event->spontaneous()) {
+        Edit1Exit();
+    }
+    QDialog::hideEvent(event);
+}
+
+} // namespace tarvo::ui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "store/top_ten.h"
+#include "ui/sound/sound_event.h"
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace tarvo::ui {
+
+class OkButton;
+
+// The table of the ten best scores. Each showing asks the game once for the
+// score of the game that has just ended; a score that enters the table gets
+// its row and an edit box there for the player's name.
+class Ttop_ten : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the table from the score file.
+    Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
+             std::string scoresPath = "Tarvo.ten");
+    // A score still waiting for the file gets one last try, without waiting.
+    ~Ttop_ten() override;
+
+    // Places the window 250 pixels right of and 60 below the main window's
+    // corner and shows it modally.
+    void showModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill_table();
+    // What the player is told after a name has been committed, or a score
+    // that waited for the file has been tried again.
+    void tellSaving(const tarvo::FileFailure& failure, bool waiting);
+    // Tells the player, once a run, that a score could not be written.
+    void showSaveFailure(const tarvo::FileFailure& failure);
+    // The line below the button, the window grown to hold it.
+    void showNote(const QString& text);
+    void hideSaveFailure();
+    // Writes the scores that wait for another program to let go of the file.
+    void retrySaving();
+    // Beside the name box: why the character just typed was not taken.
+    void showNameRefusal(char32_t refused);
+    void FormActivate();
+    void Edit1Exit();
+    void Button1Click();
+
+    QWidget* main_;
+    PlaySound playSound_;
+    std::function<std::int32_t()> takeFinalScore_;
+    tarvo::ScoreTable table_;
+    std::int32_t new_score_ = 0;
+    int new_rank_ = 1;
+    bool entering_ = false; // a name is being typed at row new_rank_
+    bool saveFailureTold_ = false;
+    bool noteTellsWaiting_ = false;
+    bool failureWhileHidden_ = false; // to be told at the next showing
+
+    std::array<QLabel*, tarvo::score_entries> names_{};
+    std::array<QLabel*, tarvo::score_entries> scores_{};
+    QLineEdit* Edit1_;
+    OkButton* Button1_;
+    QLabel* saveNote_;  // below the button, only when a score could not be saved or waits
+    QLabel* nameNote_;  // beside the name box while a typed character is refused
+    QTimer* saveRetry_; // runs while a score waits for the file
+};
+
+} // namespace tarvo::ui
