@@ -1,6 +1,6 @@
-#include "secondary_window_driver.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/helpform.h"
+#include "window_test.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,24 +12,20 @@ using namespace tarvo::ui::testing;
 
 // The About window: the title picture and credits, "More INFO" focused, the
 // help window opened beside it, Escape closing it silently from anywhere.
-class AboutBoxTest : public QObject {
+class AboutBoxTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-        sounds_ = {};
+        WindowTest::init();
         about_ = std::make_unique<TAboutBox>(main_.get(), sounds_.player());
     }
 
     void cleanup()
     {
         about_.reset();
-        main_.reset();
+        WindowTest::cleanup();
     }
 
     void looksAsLaidOut()
@@ -218,8 +214,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QWidget> main_;
-    SoundLog sounds_;
     std::unique_ptr<TAboutBox> about_;
 };
 

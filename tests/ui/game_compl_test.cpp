@@ -1,5 +1,5 @@
-#include "secondary_window_driver.h"
 #include "ui/windows/game_compl.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,19 +10,10 @@ using namespace tarvo::ui::testing;
 
 // The game-complete banner: shown in the middle of the screen, closed by
 // "OK", Enter or the close box, and gone once closed.
-class GameComplTest : public QObject {
+class GameComplTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
-    void init()
-    {
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-    }
-
-    void cleanup() { main_.reset(); }
 
     void looksAsLaidOut()
     {
@@ -82,7 +73,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QWidget> main_;
 };
 
 QTEST_MAIN(GameComplTest)

@@ -1,8 +1,8 @@
 #include "game/levels.h"
 #include "game/state.h"
-#include "secondary_window_driver.h"
 #include "ui/windows/helpform.h"
 #include "ui/windows/ok_button.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,20 +17,10 @@ using namespace tarvo::ui::testing;
 // The help window: what its text tells the player, opening at its first
 // line; Escape, Space and Enter close it silently, the button with the mouse
 // sounds.
-class HelpformTest : public QObject {
+class HelpformTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
-    void init()
-    {
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-        sounds_ = {};
-    }
-
-    void cleanup() { main_.reset(); }
 
     void looksAsLaidOut()
     {
@@ -224,9 +214,6 @@ private:
         const int result = help.exec();
         return stuck ? -1 : result;
     }
-
-    std::unique_ptr<QWidget> main_;
-    SoundLog sounds_;
 };
 
 QTEST_MAIN(HelpformTest)

@@ -1,7 +1,7 @@
-#include "secondary_window_driver.h"
 #include "standalone_options.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/options_form.h"
+#include "window_test.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,21 +48,17 @@ void clickItem(QListWidget* list, int row)
 // The options window: its controls set the option fields at once, every
 // change is answered by the menu sound, and every closing saves the settings,
 // which the next run reads back.
-class OptionsFormTest : public QObject {
+class OptionsFormTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
         QVERIFY(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("tv22.ini"));
         QFile::remove(path_);
         QFile::remove(dir_.filePath(QStringLiteral("tarvo2.conf")));
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-        sounds_ = {};
+        WindowTest::init();
         fields_ = tarvo::Options{};
         form_ = makeForm(fields_);
     }
@@ -70,7 +66,7 @@ private slots:
     void cleanup()
     {
         form_.reset();
-        main_.reset();
+        WindowTest::cleanup();
     }
 
     void looksAsLaidOut()
@@ -422,8 +418,6 @@ private:
 
     QTemporaryDir dir_;
     QString path_;
-    std::unique_ptr<QWidget> main_;
-    SoundLog sounds_;
     tarvo::Options fields_;
     std::unique_ptr<Toptions_form> form_;
 };

@@ -1,6 +1,6 @@
-#include "secondary_window_driver.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/textform2.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -10,17 +10,13 @@ using namespace tarvo::ui::testing;
 
 // The level introduction: the level number and its goal text, centred; it
 // stops the game timers and closes by its timer or its button.
-class Textform2Test : public QObject {
+class Textform2Test : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-        sounds_ = {};
+        WindowTest::init();
         stops_ = 0;
         form_ = std::make_unique<Ttextform2>(main_.get(), sounds_.player(), [this] { ++stops_; });
     }
@@ -28,7 +24,7 @@ private slots:
     void cleanup()
     {
         form_.reset();
-        main_.reset();
+        WindowTest::cleanup();
     }
 
     void looksAsLaidOut()
@@ -178,8 +174,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QWidget> main_;
-    SoundLog sounds_;
     int stops_ = 0;
     std::unique_ptr<Ttextform2> form_;
 };

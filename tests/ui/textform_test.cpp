@@ -1,6 +1,6 @@
-#include "secondary_window_driver.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/textform.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -10,24 +10,20 @@ using namespace tarvo::ui::testing;
 
 // The message window: one text per cause, centred; closed by its timer
 // (silently) or by its button (with the button sound).
-class TextformTest : public QObject {
+class TextformTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-        sounds_ = {};
+        WindowTest::init();
         form_ = std::make_unique<Ttextform>(main_.get(), sounds_.player());
     }
 
     void cleanup()
     {
         form_.reset();
-        main_.reset();
+        WindowTest::cleanup();
     }
 
     void looksAsLaidOut()
@@ -176,8 +172,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QWidget> main_;
-    SoundLog sounds_;
     std::unique_ptr<Ttextform> form_;
 };
 

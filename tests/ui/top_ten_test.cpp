@@ -1,7 +1,7 @@
 #include "plain_text.h"
-#include "secondary_window_driver.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/top_ten.h"
+#include "window_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,21 +67,17 @@ QByteArray slot(const QByteArray& file, int k)
 // The top-ten window: the table as read from the file; a finished game's
 // score, asked for once per showing, enters at its rank and takes the typed
 // name, which is written to the file.
-class TopTenTest : public QObject {
+class TopTenTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
         QVERIFY(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("Tarvo.ten"));
         QFile::remove(path_);
         QDir(path_).removeRecursively();
-        main_ = std::make_unique<QWidget>();
-        showMainWindow(*main_);
-        sounds_ = {};
+        WindowTest::init();
         offers_ = {};
         asked_ = 0;
     }
@@ -89,7 +85,7 @@ private slots:
     void cleanup()
     {
         top_.reset();
-        main_.reset();
+        WindowTest::cleanup();
     }
 
     void freshTableIsCreatedAndShown()
@@ -658,8 +654,6 @@ private:
 
     QTemporaryDir dir_;
     QString path_;
-    std::unique_ptr<QWidget> main_;
-    SoundLog sounds_;
     std::vector<std::int32_t> offers_; // what take_final_score gives, one per call
     int asked_ = 0;
     std::unique_ptr<Ttop_ten> top_;
