@@ -147,7 +147,7 @@ TForm1::TForm1(QSize screenSize)
     // The program's zoom is this window's; it starts at 100 %.
     showAt(windowZoom_);
 
-    panel_->showGoal(255);
+    panel_->showGoal(tarvo::blank_goal);
     tarvo::set_time_limit(game_, 0);
     tarvo::set_paused(game_, 1);
 
@@ -567,10 +567,10 @@ void TForm1::play_sound(int event)
     sound_.play(event, game_.options.sound_on);
 }
 
-void TForm1::show_level_intro(int level, std::string_view goal_text)
+void TForm1::show_level_intro(int level, LevelGoal goal)
 {
     if (textform2_ != nullptr)
-        textform2_->show_level_intro(level, QString::fromUtf8(goal_text.data(), qsizetype(goal_text.size())));
+        textform2_->show_level_intro(level, goal);
 }
 
 void TForm1::show_message(int cause)
