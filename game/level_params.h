@@ -9,8 +9,8 @@ namespace tarvo {
 // The levels of a normal game, 1..level_count.
 inline constexpr int level_count = 16;
 
-// What single levels do differently from the others. A level start and the
-// clock tick read these instead of asking for a level's number.
+// What single levels do differently from the others. The level start, the
+// clock tick and open_exit read these instead of asking for a level's number.
 struct LevelRules {
     std::int8_t bonus_delay = 10; // clock ticks before the first bonus square
     // Above zero: the exit also opens once the score passes the score the
@@ -18,6 +18,7 @@ struct LevelRules {
     std::int32_t target_above_score = 0;
     bool no_timed_items = false; // neither bonus squares nor mushrooms come
     bool exit_in_layout = false; // the board has its exit from the start; the apple goal opens none
+    bool exit_in_box = false;    // the exit opens amid the layout's box of apples, a door in each side
     bool refuses_n = false;      // the N square never comes
     bool refuses_t = false;      // the T square never comes
 };

@@ -16,6 +16,7 @@ constexpr int no_limit = -1;
 constexpr LevelRules usual{};
 constexpr LevelRules early_bonus{.bonus_delay = 8};
 constexpr LevelRules score_target{.target_above_score = 800};
+constexpr LevelRules box_exit{.exit_in_box = true};
 constexpr LevelRules exit_maze{.no_timed_items = true, .exit_in_layout = true};
 constexpr LevelRules no_t_square{.refuses_t = true};
 constexpr LevelRules no_n_or_t_square{.refuses_n = true, .refuses_t = true};
@@ -27,7 +28,7 @@ constexpr std::array<LevelParams, level_count> levels = {{
     {23, 680, 8, 1, 35, 10, 50, 50, 185, {GoalKind::eat_apples, 50}, usual},
     {24, 650, 7, 1, 40, 10, 53, 53, 180, {GoalKind::eat_apples, 53}, usual},
     {45, 940, 12, 1, 40, 1, 14, 14, 185, {GoalKind::eat_apples, 14}, usual},
-    {24, 600, 5, 1, 40, 15, 65, 65, 140, {GoalKind::eat_apples, 65}, usual},
+    {24, 600, 5, 1, 40, 15, 65, 65, 140, {GoalKind::eat_apples, 65}, box_exit},
     {25, 560, 5, 1, 40, 16, 60, 60, 150, {GoalKind::eat_apples, 60}, usual},
     {25, 540, 5, 1, 20, 16, 65, 65, 170, {GoalKind::eat_apples, 65}, usual},
     {25, 500, 4, 1, 17, 10, 60, 60, 175, {GoalKind::eat_apples, 60}, usual},
