@@ -1,5 +1,7 @@
 #include "game/board.h"
 
+#include "game/level_params.h"
+
 namespace tarvo {
 
 namespace {
@@ -165,7 +167,8 @@ void open_exit(Game& g)
 {
     if (g.exit_open == 1)
         return;
-    if (g.level == 7) {
+    const LevelParams* level = level_params(g.level);
+    if (level != nullptr && level->rules.exit_in_box) {
         // The centre of level 7's box of apples, with a door in each side wall.
         g.board.at(14, 11) = code::exit_left;
         g.board.at(15, 11) = code::exit_right;

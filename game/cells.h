@@ -82,6 +82,9 @@ inline constexpr std::uint8_t mushroom_last = 84;
 inline constexpr std::uint8_t last = 84;
 } // namespace code
 
+// Every code has its sprite, and the sprite sheet holds nothing else.
+inline constexpr int sprite_count = code::last + 1;
+
 // The code ranges the rules test.
 
 // Codes 0..6 may receive an item; everything else, 7 included, is occupied.

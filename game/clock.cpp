@@ -17,7 +17,6 @@ constexpr std::int32_t score_top = 99999;
 constexpr std::int32_t score_clamp_above = 99990;
 constexpr std::int8_t bonus_life_standard = 10; // clock ticks
 constexpr std::int8_t bonus_life_n = 6;         // clock ticks
-constexpr int level_without_goal_exit = 14;     // its exit is part of the layout
 
 // Waits and ages only ever count up; they stop at the top of their byte so
 // that a long wait (a board with no room for the item) cannot wrap around.
@@ -33,12 +32,21 @@ void count_up(std::uint8_t& v)
         ++v;
 }
 
-bool letter_refused(const Game& g, std::uint8_t square)
+// The rules of the level in `level`; none before the first game and after
+// the last level.
+const LevelRules& rules_of(const Game& g)
+{
+    static constexpr LevelRules no_rules{};
+    const LevelParams* p = level_params(g.level);
+    return p != nullptr ? p->rules : no_rules;
+}
+
+bool letter_refused(const Game& g, const LevelRules& rules, std::uint8_t square)
 {
     if (square == code::bonus_n)
-        return g.training == 1 || g.level == 16;
+        return g.training == 1 || rules.refuses_n;
     if (square == code::bonus_t)
-        return g.time_limit == 0 || g.level == 15 || g.level == 16;
+        return g.time_limit == 0 || rules.refuses_t;
     return false;
 }
 
@@ -47,7 +55,7 @@ bool letter_refused(const Game& g, std::uint8_t square)
 bool exit_still_owed(const Game& g)
 {
     return g.exit_open == 0 && g.dead == 0 && g.training == 0 && g.snake_len > 0 && g.apples_goal > 0 &&
-           g.apples_eaten >= g.apples_goal && g.level != level_without_goal_exit;
+           g.apples_eaten >= g.apples_goal && !rules_of(g).exit_in_layout;
 }
 
 // Draws the letter and the cell of a new bonus square and puts it on the
@@ -56,10 +64,11 @@ bool exit_still_owed(const Game& g)
 bool place_bonus(Game& g)
 {
     g.bonus_life = bonus_life_standard;
+    const LevelRules& rules = rules_of(g);
     std::uint8_t square = 0;
     do {
         square = bonus_table[static_cast<std::size_t>(g.draw(static_cast<int>(bonus_table.size())))];
-    } while (letter_refused(g, square));
+    } while (letter_refused(g, rules, square));
     if (square == code::bonus_n)
         g.bonus_life = bonus_life_n;
 

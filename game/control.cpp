@@ -3,6 +3,8 @@
 #include "game/levels.h"
 #include "game/turns.h"
 
+#include <optional>
+
 namespace tarvo {
 
 namespace {
@@ -10,25 +12,25 @@ namespace {
 constexpr int first_playable_level = 1;
 constexpr int new_game_lives = 2;
 
-// The direction a steering key asks for, or -1 for any other key. The keypad
+// The heading a steering key asks for; none for any other key. The keypad
 // has codes of its own, so the main keyboard's digits never steer.
-int steering(int k)
+std::optional<Direction> steering(int k)
 {
     switch (k) {
     case key::up:
     case key::keypad8:
-        return 0;
+        return Direction::up;
     case key::right:
     case key::keypad6:
-        return 1;
+        return Direction::right;
     case key::down:
     case key::keypad2:
-        return 2;
+        return Direction::down;
     case key::left:
     case key::keypad4:
-        return 3;
+        return Direction::left;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 
@@ -58,9 +60,8 @@ void FormKeyDown(Game& g, int k, bool alt)
     if (k == key::letter_p || k == key::pause)
         set_paused(g, 1);
 
-    const int dir = steering(k);
-    if (dir >= 0) {
-        ask_for_turn(g, static_cast<std::uint8_t>(dir));
+    if (const std::optional<Direction> dir = steering(k)) {
+        ask_for_turn(g, *dir);
     } else if (k == key::f1 || k == key::digit1) {
         // A second new-game key in a row pauses instead of starting yet
         // another game.

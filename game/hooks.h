@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/events.h"
-
-#include <string_view>
+#include "game/level_goal.h"
 
 namespace tarvo {
 
@@ -42,8 +41,9 @@ public:
     // The level counter: 1..level_count, 0 for training. Called at the end of
     // every level start and training board.
     virtual void show_level(int /*level*/) {}
-    // The apples goal: 0..254, 255 blanks the counter. Called by every level
-    // start (the level's goal) and training board (255).
+    // The apples goal: 0..254, blank_goal (game/level_goal.h) blanks the
+    // counter. Called by every level start (the level's goal) and training
+    // board (blank_goal).
     virtual void show_goal(int /*goal*/) {}
     // The time-limit counter; the core has already stored the value in
     // time_limit; 0 blanks. Called through set_time_limit (below) by every
@@ -71,9 +71,10 @@ public:
     virtual void play_sound(int /*event*/) {}
 
     // --- Modal windows ----------------------------------------------------
-    // Modal. The level introduction: "Level" n and the goal text. Called by
-    // start_level for every level; it stops both timers itself before showing.
-    virtual void show_level_intro(int /*level*/, std::string_view /*goal_text*/) {}
+    // Modal. The level introduction: "Level" n and the goal in words
+    // (goal_wording gives the English ones). Called by start_level for every
+    // level; it stops both timers itself before showing.
+    virtual void show_level_intro(int /*level*/, LevelGoal /*goal*/) {}
     // Modal. The message window for one MessageCause (game/events.h). Called
     // by complete_level ("Level Complete!") and by kill_snake (game over, or
     // why the life ended).

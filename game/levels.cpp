@@ -1,49 +1,59 @@
 #include "game/levels.h"
 
 #include "game/board.h"
+#include "game/direction.h"
 #include "game/turns.h"
 
 #include <array>
-#include <charconv>
-#include <string_view>
 
 namespace tarvo {
 
 namespace {
 
-struct LevelParams {
-    std::int32_t apple_score;
-    std::int32_t move_interval; // ms
-    std::int32_t speed_step;    // ms per apple
-    std::uint8_t apple_respawn;
-    int stones;
-    int apples;
-    std::int32_t apples_goal;
-    int goal_shown;        // 255 blanks the goal counter
-    std::int32_t limit;    // clock ticks; -1: the level leaves the 0 of the common start
-    std::string_view text; // level 2 builds its own
-};
-
 constexpr int no_limit = -1;
 
+// The exceptions that single levels make.
+constexpr LevelRules usual{};
+constexpr LevelRules early_bonus{.bonus_delay = 8};
+constexpr LevelRules score_target{.target_above_score = 800};
+constexpr LevelRules box_exit{.exit_in_box = true};
+constexpr LevelRules exit_maze{.no_timed_items = true, .exit_in_layout = true};
+constexpr LevelRules no_t_square{.refuses_t = true};
+constexpr LevelRules no_n_or_t_square{.refuses_n = true, .refuses_t = true};
+
 constexpr std::array<LevelParams, level_count> levels = {{
-    {20, 750, 10, 0, 32, 25, 25, 255, 130, "Eat all apples on level"},
-    {21, 720, 10, 1, 35, 18, 100, 255, 125, ""},
-    {23, 700, 9, 1, 40, 10, 40, 40, 160, "Eat 40 apples"},
-    {23, 680, 8, 1, 35, 10, 50, 50, 185, "Eat 50 apples"},
-    {24, 650, 7, 1, 40, 10, 53, 53, 180, "Eat 53 apples"},
-    {45, 940, 12, 1, 40, 1, 14, 14, 185, "Eat 14 apples"},
-    {24, 600, 5, 1, 40, 15, 65, 65, 140, "Eat 65 apples"},
-    {25, 560, 5, 1, 40, 16, 60, 60, 150, "Eat 60 apples"},
-    {25, 540, 5, 1, 20, 16, 65, 65, 170, "Eat 65 apples"},
-    {25, 500, 4, 1, 17, 10, 60, 60, 175, "Eat 60 apples"},
-    {25, 480, 4, 1, 17, 10, 60, 60, no_limit, "Eat 60 apples"},
-    {25, 430, 3, 1, 26, 9, 75, 75, no_limit, "Eat 75 apples"},
-    {25, 430, 3, 1, 0, 9, 100, 100, 155, "Eat 100 apples!"},
-    {5, 340, 3, 0, 0, 150, 200, 255, 73, "Go to EXIT"},
-    {25, 430, 3, 1, 15, 15, 120, 120, 300, "Eat 120 apples!"},
-    {25, 430, 3, 1, 10, 15, 101, 101, 500, "Eat 101 apples!!!"},
+    {20, 750, 10, 0, 32, 25, 25, blank_goal, 130, {GoalKind::eat_all_apples}, early_bonus},
+    {21, 720, 10, 1, 35, 18, 100, blank_goal, 125, {GoalKind::reach_score}, score_target},
+    {23, 700, 9, 1, 40, 10, 40, 40, 160, {GoalKind::eat_apples, 40}, usual},
+    {23, 680, 8, 1, 35, 10, 50, 50, 185, {GoalKind::eat_apples, 50}, usual},
+    {24, 650, 7, 1, 40, 10, 53, 53, 180, {GoalKind::eat_apples, 53}, usual},
+    {45, 940, 12, 1, 40, 1, 14, 14, 185, {GoalKind::eat_apples, 14}, usual},
+    {24, 600, 5, 1, 40, 15, 65, 65, 140, {GoalKind::eat_apples, 65}, box_exit},
+    {25, 560, 5, 1, 40, 16, 60, 60, 150, {GoalKind::eat_apples, 60}, usual},
+    {25, 540, 5, 1, 20, 16, 65, 65, 170, {GoalKind::eat_apples, 65}, usual},
+    {25, 500, 4, 1, 17, 10, 60, 60, 175, {GoalKind::eat_apples, 60}, usual},
+    {25, 480, 4, 1, 17, 10, 60, 60, no_limit, {GoalKind::eat_apples, 60}, usual},
+    {25, 430, 3, 1, 26, 9, 75, 75, no_limit, {GoalKind::eat_apples, 75}, usual},
+    {25, 430, 3, 1, 0, 9, 100, 100, 155, {GoalKind::eat_apples_emphatic, 100}, usual},
+    {5, 340, 3, 0, 0, 150, 200, blank_goal, 73, {GoalKind::go_to_exit}, exit_maze},
+    {25, 430, 3, 1, 15, 15, 120, 120, 300, {GoalKind::eat_apples_emphatic, 120}, no_t_square},
+    {25, 430, 3, 1, 10, 15, 101, 101, 500, {GoalKind::eat_apples_most_emphatic, 101}, no_n_or_t_square},
 }};
+
+// A goal that names a number of apples names the level's apple goal, and the
+// goal counter shows it.
+constexpr bool goal_numbers_agree()
+{
+    for (const LevelParams& p : levels) {
+        const bool names_apples = p.goal.kind == GoalKind::eat_apples ||
+                                  p.goal.kind == GoalKind::eat_apples_emphatic ||
+                                  p.goal.kind == GoalKind::eat_apples_most_emphatic;
+        if (names_apples && (p.goal.number != p.apples_goal || p.goal_shown != p.apples_goal))
+            return false;
+    }
+    return true;
+}
+static_assert(goal_numbers_agree());
 
 // A ring drawn by the level itself: the cells of build_wall_ring, while
 // border_style keeps its value.
@@ -305,26 +315,6 @@ constexpr std::array<Layout, level_count> layouts = {
     layout_1, layout_2,  layout_3,  layout_4,  layout_5,  layout_6,  layout_7,  layout_8,
     layout_9, layout_10, layout_11, layout_12, layout_13, layout_14, layout_15, layout_16};
 
-// "Get <target> of score", written into a fixed buffer: a level start
-// allocates nothing.
-class TargetText {
-public:
-    explicit TargetText(std::int32_t target)
-    {
-        constexpr std::string_view head = "Get ";
-        constexpr std::string_view tail = " of score";
-        char* out = buffer_ + head.copy(buffer_, head.size());
-        out = std::to_chars(out, out + 12, target).ptr;
-        out += tail.copy(out, tail.size());
-        size_ = static_cast<std::size_t>(out - buffer_);
-    }
-    std::string_view view() const { return {buffer_, size_}; }
-
-private:
-    char buffer_[32] = {};
-    std::size_t size_ = 0;
-};
-
 } // namespace
 
 int capped_interval(const Game& g)
@@ -349,8 +339,8 @@ void place_start_snake(Game& g)
     static constexpr std::uint8_t rows[4] = {17, 18, 19, 20};
     static constexpr std::uint8_t sprites[4] = {21, 29, 29, 25};
     g.snake_len = 4;
-    g.snake_dir = 0;
-    g.next_dir = 0;
+    g.snake_dir = stored(Direction::up);
+    g.next_dir = stored(Direction::up);
     clear_waiting_turns(g);
     for (std::size_t i = 0; i < 4; ++i) {
         Segment& s = g.segments[i];
@@ -384,15 +374,22 @@ void reset_level_counters(Game& g)
     }
 }
 
-void start_level(Game& g, std::int32_t n)
+const LevelParams* level_params(std::int32_t n)
 {
     if (n < 1 || n > level_count)
+        return nullptr;
+    return &levels[static_cast<std::size_t>(n - 1)];
+}
+
+void start_level(Game& g, std::int32_t n)
+{
+    const LevelParams* found = level_params(n);
+    if (found == nullptr)
         return;
-    const LevelParams& p = levels[static_cast<std::size_t>(n - 1)];
+    const LevelParams& p = *found;
 
     g.bonus_state = 1;
     g.bonus_wait = 0;
-    g.bonus_delay = 10;
     g.target_score = 0;
     lay_field(g);
     place_start_snake(g);
@@ -410,23 +407,22 @@ void start_level(Game& g, std::int32_t n)
     layouts[static_cast<std::size_t>(n - 1)](g, p);
     g.apples_goal = p.apples_goal;
     g.hooks->show_goal(p.goal_shown);
-    if (n == 1)
-        g.bonus_delay = 8;
-    if (n == 2) {
+    g.bonus_delay = p.rules.bonus_delay;
+    if (p.rules.target_above_score > 0) {
         // The target counts from the score the level will be played with: a
         // score due to be reset (a new game) starts the level at 0.
-        g.target_score = (g.reset_score == 1 ? 0 : g.score) + 800;
+        g.target_score = (g.reset_score == 1 ? 0 : g.score) + p.rules.target_above_score;
     }
     if (p.limit != no_limit)
         set_time_limit(g, p.limit);
-    if (n == 14) {
+    if (p.rules.no_timed_items) {
         g.bonus_state = 0;
         g.mushroom_state = 0;
     }
-    if (n == 2)
-        g.hooks->show_level_intro(n, TargetText(g.target_score).view());
-    else
-        g.hooks->show_level_intro(n, p.text);
+    LevelGoal goal = p.goal;
+    if (goal.kind == GoalKind::reach_score)
+        goal.number = g.target_score;
+    g.hooks->show_level_intro(n, goal);
 
     g.hooks->show_level(g.level);
     reset_level_counters(g);
@@ -442,7 +438,7 @@ void build_training_board(Game& g)
     g.apple_score = 25;
     g.reset_score = 1;
     g.training = 1;
-    g.hooks->show_goal(255);
+    g.hooks->show_goal(blank_goal);
     set_time_limit(g, 0);
     g.apple_respawn = 1;
     g.apples_goal = 10000;

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "game/level_params.h"
 #include "game/state.h"
 
 #include <cstdint>
 
 namespace tarvo {
-
-// The levels of a normal game, 1..level_count.
-inline constexpr int level_count = 16;
 
 // Builds level n (1..level_count): board, start snake, the level's variables, its
 // introduction; leaves the game paused until a key.

@@ -2,6 +2,7 @@
 
 #include "game/board.h"
 #include "game/control.h"
+#include "game/direction.h"
 #include "game/levels.h"
 #include "game/snake.h"
 #include "game/turns.h"
@@ -24,12 +25,6 @@ constexpr int speed_floor = 288; // ms; at or below it apples no longer speed up
 
 // kill_snake shows no message for a crash without one of the causes.
 constexpr int no_cause = -1;
-
-bool is_reversal(std::uint8_t from, std::uint8_t to)
-{
-    return (from == 0 && to == 2) || (from == 1 && to == 3) || (from == 2 && to == 0) ||
-           (from == 3 && to == 1);
-}
 
 // Segments the L square takes off a snake of n segments.
 int l_square_cut(int n)
@@ -163,7 +158,7 @@ void Timer1Timer(Game& g)
         return;
 
     take_waiting_turn(g);
-    if (is_reversal(g.snake_dir, g.next_dir))
+    if (reverses(heading(g.snake_dir), heading(g.next_dir)))
         g.next_dir = g.snake_dir;
     g.snake_dir = g.next_dir;
 

@@ -9,7 +9,7 @@ namespace tarvo {
 // settings files behind it) writes them; the core reads them as they stand
 // at the moment of use.
 struct Options {
-    std::int32_t first_level = 1;    // level a new game starts at, 1..16
+    std::int32_t first_level = 1;    // level a new game starts at, 1..level_count
     std::int32_t apples_count = 7;   // apples on a training board
     std::int32_t stones_count = 35;  // stones on a training board
     std::uint8_t slow_game = 0;      // 1: no 490 ms cap on the movement timer

@@ -1,5 +1,7 @@
 #include "game/snake.h"
 
+#include "game/direction.h"
+
 namespace tarvo {
 
 namespace {
@@ -77,17 +79,17 @@ bool head_step(Game& g, Segment& old_head)
     old_head = head;
     int col = head.col;
     int row = head.row;
-    switch (g.snake_dir) {
-    case 0:
+    switch (heading(g.snake_dir)) {
+    case Direction::up:
         --row;
         break;
-    case 1:
+    case Direction::right:
         ++col;
         break;
-    case 2:
+    case Direction::down:
         ++row;
         break;
-    case 3:
+    case Direction::left:
         --col;
         break;
     default:

@@ -93,10 +93,12 @@ struct Game {
     std::uint8_t life_stage = 0;
     std::uint8_t score_unsaved = 0;
     std::int32_t snake_len = 0;
-    std::uint8_t snake_dir = 0; // 0 up, 1 right, 2 down, 3 left
+    // Headings are kept as the byte of their Direction (game/direction.h):
+    // 0 up, 1 right, 2 down, 3 left.
+    std::uint8_t snake_dir = 0;
     std::uint8_t next_dir = 0;
-    // With quick turns: how many turns wait (0..max_waiting_turns) and which,
-    // oldest first.
+    // With quick turns: how many turns wait (0..max_waiting_turns) and which
+    // Directions, oldest first.
     std::uint8_t waiting_turns = 0;
     std::array<std::uint8_t, max_waiting_turns> waiting_turn{};
     std::uint8_t grow_pending = 0;

@@ -2,30 +2,21 @@
 
 namespace tarvo {
 
-namespace {
-
-bool reverses(std::uint8_t a, std::uint8_t b)
-{
-    return (a + 2) % 4 == b;
-}
-
-} // namespace
-
-void ask_for_turn(Game& g, std::uint8_t dir)
+void ask_for_turn(Game& g, Direction dir)
 {
     if (g.options.quick_turns == 0) {
         // The last key before a tick wins, also over turns left waiting from
         // before the option was switched off.
-        g.next_dir = dir;
+        g.next_dir = stored(dir);
         g.waiting_turns = 0;
         return;
     }
     if (g.waiting_turns >= max_waiting_turns)
         return;
-    const std::uint8_t last = g.waiting_turns == 0 ? g.next_dir : g.waiting_turn[g.waiting_turns - 1];
+    const Direction last = heading(g.waiting_turns == 0 ? g.next_dir : g.waiting_turn[g.waiting_turns - 1]);
     if (dir == last || reverses(last, dir))
         return;
-    g.waiting_turn[g.waiting_turns] = dir;
+    g.waiting_turn[g.waiting_turns] = stored(dir);
     ++g.waiting_turns;
 }
 

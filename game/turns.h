@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/direction.h"
 #include "game/state.h"
-
-#include <cstdint>
 
 namespace tarvo {
 
@@ -11,8 +10,8 @@ namespace tarvo {
 // within one movement tick both count. With the option off, a key writes
 // next_dir at once and only the last key before a tick counts.
 
-// A steering key asks for the direction dir (0 up, 1 right, 2 down, 3 left).
-void ask_for_turn(Game& g, std::uint8_t dir);
+// A steering key asks for the heading dir.
+void ask_for_turn(Game& g, Direction dir);
 
 // At the start of a movement tick: the oldest waiting turn becomes next_dir.
 void take_waiting_turn(Game& g);

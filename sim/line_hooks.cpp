@@ -103,10 +103,13 @@ void LineHooks::play_sound(int event)
     line("play_sound", event);
 }
 
-void LineHooks::show_level_intro(int level, std::string_view goal_text)
+void LineHooks::show_level_intro(int level, LevelGoal goal)
 {
     if (active())
-        write(std::string("show_level_intro ").append(std::to_string(level)).append(" ").append(goal_text));
+        write(std::string("show_level_intro ")
+                  .append(std::to_string(level))
+                  .append(" ")
+                  .append(goal_wording(goal)));
     // The introduction window stops both timers itself, without a line of its
     // own: the level start stops them again right after.
     if (timers != nullptr) {

@@ -60,7 +60,7 @@ public:
     void time_counter(int time_count) override;
     void score_counter(int score) override;
     void play_sound(int event) override;
-    void show_level_intro(int level, std::string_view goal_text) override;
+    void show_level_intro(int level, LevelGoal goal) override;
     void show_message(int cause) override;
     void game_complete() override;
     void show_top_ten() override;

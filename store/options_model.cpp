@@ -15,7 +15,7 @@ template <std::size_t N> bool in_table(const std::array<std::int32_t, N>&, int i
 
 void update_first_level(const OptionsModel& model, Options& options)
 {
-    if (model.game_index >= 0 && model.game_index < game_items) {
+    if (model.game_index >= 0 && model.game_index < level_count) {
         options.first_level = model.game_index + 1;
     }
 }
@@ -45,7 +45,7 @@ std::uint8_t flip(std::uint8_t flag)
 
 int clamp_game_index(int index)
 {
-    return std::min(index, game_items - 1);
+    return std::min(index, level_count - 1);
 }
 
 void game_click(OptionsModel& model, Options& options, int index)

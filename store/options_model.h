@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level_params.h"
 #include "game/options.h"
 
 #include <array>
@@ -13,15 +14,13 @@ namespace tarvo {
 //
 // An index of -1 means "no item selected".
 struct OptionsModel {
-    int game_index = 0;     // radio group `game`: item 0..15 is "Level 1".."Level 16"
+    int game_index = 0;     // radio group `game`, one item a level: item i is "Level i+1"
     int listbox1_index = 6; // `ListBox1`, stones: item 6 is "    35"
     int listbox2_index = 5; // `ListBox2`, apples: item 5 is "     7"
     bool checkbox1 = false; // `CheckBox1` "Slow Game"
     bool chb = true;        // `ChB` "Bonus in trining"
     bool checkbox2 = true;  // `CheckBox2` "Sound"
 };
-
-inline constexpr int game_items = 16;
 
 // `ListBox1` item index -> stones on a training board.
 inline constexpr std::array<std::int32_t, 11> stones_table{0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60};

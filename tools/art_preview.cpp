@@ -37,7 +37,7 @@ QImage contactSheet()
     constexpr int perRow = 6;
     constexpr int cellW = 80 + 6 + 80 + 40;
     constexpr int cellH = 96;
-    const int spriteRows = (spriteCount + perRow - 1) / perRow;
+    const int spriteRows = (tarvo::sprite_count + perRow - 1) / perRow;
     int height = 20 + spriteRows * cellH + 20;
     const int width = perRow * cellW + 20;
 
@@ -76,7 +76,7 @@ QImage contactSheet()
     out.fill(QColor(96, 96, 104));
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (int i = 0; i < spriteCount; ++i) {
+    for (int i = 0; i < tarvo::sprite_count; ++i) {
         const int cx = 10 + (i % perRow) * cellW;
         const int cy = 20 + (i / perRow) * cellH;
         const QRect src1((i % 4) * 20, (i / 4) * 20, 20, 20);

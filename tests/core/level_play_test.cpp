@@ -1,7 +1,8 @@
 // A whole level played through the core the way the main window drives it:
-// both timers run in virtual time with the window's timer rules, and a player
-// steers with a key after every move. Level 1 is won, and the game waits for
-// a key at the start of level 2.
+// both timers run in virtual time with the window's timer rules (the driver's
+// virtual timers, driven by its line hooks), and a player steers with a key
+// after every move. Level 1 is won, and the game waits for a key at the start
+// of level 2.
 
 #include "game/clock.h"
 #include "game/control.h"
@@ -9,52 +10,48 @@
 #include "game/levels.h"
 #include "game/movement.h"
 #include "game/state.h"
+#include "recording_hooks.h"
+#include "sim/virtual_timers.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
 
 using tarvo::Game;
+using tarvo::sim::VirtualTimers;
+using tarvo::testing::RecordingHooks;
 
-constexpr int clock_interval = 1000; // ms
+// The causes of the message windows, in the order they were shown.
+std::vector<int> messages(const RecordingHooks& hooks)
+{
+    const std::string prefix = "show_message ";
+    std::vector<int> causes;
+    for (const std::string& line : hooks.calls)
+        if (line.rfind(prefix, 0) == 0)
+            causes.push_back(std::stoi(line.substr(prefix.size())));
+    return causes;
+}
 
-// The two game timers as the main window runs them: set_paused stops or
-// starts both, a start counts each interval from that moment, and a new
-// Timer1 interval restarts its count.
-class VirtualTimers : public tarvo::Hooks {
-public:
-    bool running = false;
-    std::int64_t now = 0;
-    std::int64_t timer1_due = 0;
-    std::int64_t timer2_due = 0;
-    int timer1_ms = 0;
-    std::vector<int> messages;
-    std::vector<int> intros;
+// The levels whose introduction was shown, in order.
+std::vector<int> intros(const RecordingHooks& hooks)
+{
+    const std::string prefix = "show_level_intro ";
+    std::vector<int> levels;
+    for (const std::string& line : hooks.calls)
+        if (line.rfind(prefix, 0) == 0)
+            levels.push_back(std::stoi(line.substr(prefix.size())));
+    return levels;
+}
 
-    void set_paused(int p) override
-    {
-        if (p == 1) {
-            running = false;
-        } else if (!running) {
-            running = true;
-            timer1_due = now + timer1_ms;
-            timer2_due = now + clock_interval;
-        }
-    }
-    void timer1_interval(int ms) override
-    {
-        if (ms == timer1_ms)
-            return;
-        timer1_ms = ms;
-        timer1_due = now + ms;
-    }
-    void show_message(int cause) override { messages.push_back(cause); }
-    void show_level_intro(int level, std::string_view) override { intros.push_back(level); }
-};
+bool running(const VirtualTimers& timers)
+{
+    return timers.timer(VirtualTimers::movement).enabled && timers.timer(VirtualTimers::clock).enabled;
+}
 
 struct Step {
     int col;
@@ -169,35 +166,35 @@ TEST(LevelPlay, LevelOneIsWonWithBothTimersRunning)
 {
     Game g;
     VirtualTimers timers;
-    g.hooks = &timers;
+    RecordingHooks hooks;
+    hooks.timers = &timers;
+    g.hooks = &hooks;
     g.rng.seed(7);
     tarvo::new_gameClick(g);
     ASSERT_EQ(g.level, 1);
-    ASSERT_FALSE(timers.running); // the introduction leaves the game waiting for a key
+    ASSERT_FALSE(running(timers)); // the introduction leaves the game waiting for a key
 
     steer(g); // the first key both steers and starts the timers
-    ASSERT_TRUE(timers.running);
+    ASSERT_TRUE(running(timers));
     int movement_ticks = 0;
     int clock_ticks = 0;
     int apples_on_level_1 = 0;
-    // Ten virtual minutes are far more than level 1 needs.
-    while (g.level == 1 && g.dead == 0 && timers.running && timers.now < 600'000) {
-        if (timers.timer1_due <= timers.timer2_due) {
-            timers.now = timers.timer1_due;
-            timers.timer1_due += timers.timer1_ms;
+    // Ten virtual minutes are far more than level 1 needs. The run stops at
+    // the tick that ends the level or the snake.
+    timers.run(600'000, [&](int which) {
+        if (which == VirtualTimers::movement) {
             tarvo::Timer1Timer(g);
             ++movement_ticks;
             if (g.level == 1)
                 apples_on_level_1 = g.apples_eaten;
-            if (timers.running && g.level == 1 && g.dead == 0)
+            if (running(timers) && g.level == 1 && g.dead == 0)
                 steer(g);
         } else {
-            timers.now = timers.timer2_due;
-            timers.timer2_due += clock_interval;
             tarvo::Timer2Timer(g);
             ++clock_ticks;
         }
-    }
+        return g.level == 1 && g.dead == 0;
+    });
 
     ASSERT_EQ(g.level, 2) << "died at (" << int(g.head().col) << ", " << int(g.head().row) << ") on code "
                           << int(g.head().under) << ", time " << g.time_count << " of " << g.time_limit
@@ -207,10 +204,10 @@ TEST(LevelPlay, LevelOneIsWonWithBothTimersRunning)
     EXPECT_GE(apples_on_level_1, 25); // the level's goal
     EXPECT_GT(movement_ticks, 0);
     EXPECT_GT(clock_ticks, 0);
-    EXPECT_EQ(timers.messages, std::vector<int>{tarvo::cause_level_complete});
-    EXPECT_EQ(timers.intros, (std::vector<int>{1, 2}));
+    EXPECT_EQ(messages(hooks), std::vector<int>{tarvo::cause_level_complete});
+    EXPECT_EQ(intros(hooks), (std::vector<int>{1, 2}));
     // The next level waits for a key.
-    EXPECT_FALSE(timers.running);
+    EXPECT_FALSE(running(timers));
 }
 
 } // namespace

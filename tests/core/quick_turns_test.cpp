@@ -145,7 +145,7 @@ protected:
 
 TEST_F(QuickTurnQueue, WaitsWhileTheSnakeIsDead)
 {
-    ask_for_turn(g, 1);
+    ask_for_turn(g, Direction::right);
     g.dead = 1;
     Timer1Timer(g);
     EXPECT_EQ(g.waiting_turns, 1);
@@ -154,10 +154,10 @@ TEST_F(QuickTurnQueue, WaitsWhileTheSnakeIsDead)
 
 TEST_F(QuickTurnQueue, SwitchingTheOptionOffLetsTheNextKeyWin)
 {
-    ask_for_turn(g, 1);
-    ask_for_turn(g, 2);
+    ask_for_turn(g, Direction::right);
+    ask_for_turn(g, Direction::down);
     g.options.quick_turns = 0;
-    ask_for_turn(g, 3);
+    ask_for_turn(g, Direction::left);
     EXPECT_EQ(g.waiting_turns, 0);
     Timer1Timer(g);
     EXPECT_EQ(g.snake_dir, 3);
@@ -165,8 +165,8 @@ TEST_F(QuickTurnQueue, SwitchingTheOptionOffLetsTheNextKeyWin)
 
 TEST_F(QuickTurnQueue, TurnsLeftWaitingWhenTheOptionGoesOffAreStillTaken)
 {
-    ask_for_turn(g, 1);
-    ask_for_turn(g, 2);
+    ask_for_turn(g, Direction::right);
+    ask_for_turn(g, Direction::down);
     g.options.quick_turns = 0;
     Timer1Timer(g);
     Timer1Timer(g);

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 using namespace tarvo::ui;
+using tarvo::GoalKind;
+using tarvo::LevelGoal;
 using namespace tarvo::ui::testing;
 
 // The level introduction: the level number and its goal text, centred; it
@@ -47,15 +49,21 @@ private slots:
     void showsLevelAndCentredGoal_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("goalNumber");
         QTest::addColumn<QString>("goal");
-        QTest::newRow("first level") << 1 << "Eat all apples on level";
-        QTest::newRow("two digits") << 10 << "Go to EXIT";
-        QTest::newRow("long goal") << 16 << "Eat 101 apples!!!";
+        QTest::newRow("first level") << 1 << int(GoalKind::eat_all_apples) << 0 << "Eat all apples on level";
+        QTest::newRow("two digits") << 10 << int(GoalKind::go_to_exit) << 0 << "Go to EXIT";
+        QTest::newRow("score") << 2 << int(GoalKind::reach_score) << 2034 << "Get 2034 of score";
+        QTest::newRow("long goal") << 16 << int(GoalKind::eat_apples_most_emphatic) << 101
+                                   << "Eat 101 apples!!!";
     }
 
     void showsLevelAndCentredGoal()
     {
         QFETCH(int, level);
+        QFETCH(int, kind);
+        QFETCH(int, goalNumber);
         QFETCH(QString, goal);
         QString number;
         QString shownGoal;
@@ -71,7 +79,7 @@ private slots:
             stopsWhileShown = stops_;
             part<OkButton>(window, "Button1")->click();
         });
-        form_->show_level_intro(level, goal);
+        form_->show_level_intro(level, LevelGoal{GoalKind(kind), goalNumber});
         QCOMPARE(number, QString::number(level));
         QCOMPARE(shownGoal, goal);
         QCOMPARE(left, (307 - width) / 2);
@@ -84,7 +92,7 @@ private slots:
         bool stuck = false;
         form_->setCloseInterval(50);
         whenModalShown([](QWidget*) {}, &stuck);
-        form_->show_level_intro(3, QStringLiteral("Go to EXIT"));
+        form_->show_level_intro(3, LevelGoal{GoalKind::go_to_exit});
         QVERIFY(!stuck);
         QCOMPARE(form_->result(), 1);
         QVERIFY(sounds_.events.empty());
@@ -111,7 +119,7 @@ private slots:
                 pressKey(window, key);
             }
         });
-        form_->show_level_intro(2, QStringLiteral("Eat all apples on level"));
+        form_->show_level_intro(2, LevelGoal{GoalKind::eat_all_apples});
         QVERIFY(openAfterEscape);
         QCOMPARE(form_->result(), 1);
         QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_button});
@@ -138,7 +146,7 @@ private slots:
                 window->close();
             }
         });
-        form_->show_level_intro(1, QStringLiteral("Eat all apples on level"));
+        form_->show_level_intro(1, LevelGoal{GoalKind::eat_all_apples});
         QVERIFY(!part<QTimer>(form_.get(), "Timer1")->isActive());
 
         // The next one, with a time far longer than the first one's, is still
@@ -150,14 +158,14 @@ private slots:
             stillOpen = window->isVisible();
             part<OkButton>(window, "Button1")->click();
         });
-        form_->show_level_intro(2, QStringLiteral("Eat all apples on level"));
+        form_->show_level_intro(2, LevelGoal{GoalKind::eat_all_apples});
         QVERIFY(stillOpen);
     }
 
     void centredOverTheMovedMainWindow()
     {
         whenModalShown([](QWidget* window) { part<OkButton>(window, "Button1")->click(); });
-        form_->show_level_intro(1, QStringLiteral("Go to EXIT"));
+        form_->show_level_intro(1, LevelGoal{GoalKind::go_to_exit});
         main_->move(40, 30);
         QPoint expected;
         QPoint placed;
@@ -169,7 +177,7 @@ private slots:
             placed = own.topLeft();
             part<OkButton>(window, "Button1")->click();
         });
-        form_->show_level_intro(1, QStringLiteral("Go to EXIT"));
+        form_->show_level_intro(1, LevelGoal{GoalKind::go_to_exit});
         QCOMPARE(placed, expected);
     }
 

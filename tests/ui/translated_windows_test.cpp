@@ -285,11 +285,11 @@ private:
                      QCoreApplication::translate("Ttextform2", "Eat %1 apples!!!").arg(101));
             QCOMPARE(part<QLabel>(window, "level")->text(), QStringLiteral("16"));
         });
-        textform2->show_level_intro(16, QStringLiteral("Eat 101 apples!!!"));
+        textform2->show_level_intro(16, tarvo::LevelGoal{tarvo::GoalKind::eat_apples_most_emphatic, 101});
         whenModalShown([this](QWidget* window) {
             expect("Ttextform2", "Go to EXIT", part<QLabel>(window, "msg")->text());
         });
-        textform2->show_level_intro(14, QStringLiteral("Go to EXIT"));
+        textform2->show_level_intro(14, tarvo::LevelGoal{tarvo::GoalKind::go_to_exit});
     }
 
     void checkTopTen(Ttop_ten* topTen)

@@ -212,13 +212,17 @@ private slots:
             }
         } else if (window == QLatin1String("introduction")) {
             // The longest goals the levels give, with the widest numbers.
-            for (const char* goal : {"Eat all apples on level", "Eat 120 apples", "Eat 100 apples!",
-                                     "Eat 101 apples!!!", "Get 100799 of score", "Go to EXIT"}) {
+            using tarvo::GoalKind;
+            for (const tarvo::LevelGoal goal :
+                 {tarvo::LevelGoal{GoalKind::eat_all_apples}, tarvo::LevelGoal{GoalKind::eat_apples, 120},
+                  tarvo::LevelGoal{GoalKind::eat_apples_emphatic, 100},
+                  tarvo::LevelGoal{GoalKind::eat_apples_most_emphatic, 101},
+                  tarvo::LevelGoal{GoalKind::reach_score, 100799}, tarvo::LevelGoal{GoalKind::go_to_exit}}) {
                 whenModalShown([&faults](QWidget* shown) {
                     faults << textFaults(shown);
                     pressKey(shown, Qt::Key_Space);
                 });
-                main.textform2()->show_level_intro(16, QString::fromLatin1(goal));
+                main.textform2()->show_level_intro(16, goal);
             }
         } else if (window == QLatin1String("top_ten")) {
             whenModalShown([&faults](QWidget* shown) {

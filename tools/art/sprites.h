@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/cells.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,11 +10,12 @@
 
 namespace tarvo::art {
 
-// The sheet holds the 85 board sprites, four to a row: sprite i sits at
-// ((i mod 4) * 20, (i div 4) * 20). The sheet has 92 places; the last 7 are
-// filled with the window colour and belong to no sprite.
-constexpr int spriteCount = 85;
+// The sheet holds the board sprites, one a cell code (tarvo::sprite_count),
+// four to a row: sprite i sits at ((i mod 4) * 20, (i div 4) * 20). The sheet
+// has 92 places; those after the last sprite are filled with the window
+// colour.
 constexpr int sheetPlaces = 92;
+static_assert(tarvo::sprite_count <= sheetPlaces);
 constexpr int spriteUnits = 20;
 constexpr int sheetColumns = 4;
 

@@ -83,10 +83,10 @@ void QtHooks::play_sound(int event)
     window_.playSound(event);
 }
 
-void QtHooks::show_level_intro(int level, std::string_view goal_text)
+void QtHooks::show_level_intro(int level, LevelGoal goal)
 {
     if (Ttextform2* intro = window_.textform2())
-        intro->show_level_intro(level, QString::fromUtf8(goal_text.data(), qsizetype(goal_text.size())));
+        intro->show_level_intro(level, goal);
 }
 
 void QtHooks::show_message(int cause)

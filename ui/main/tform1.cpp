@@ -3,6 +3,7 @@
 #include "assets/asset_names.h"
 #include "game/clock.h"
 #include "game/control.h"
+#include "game/level_goal.h"
 #include "game/movement.h"
 #include "ui/input/key_map.h"
 #include "ui/prefs/preferences.h"
@@ -89,7 +90,7 @@ TForm1::TForm1(QSize screenSize)
     connect(&ZoomLayout::of(this), &ZoomLayout::relaidOut, this, &TForm1::relayout);
     view_ = new View(this, client(), screen);
 
-    panel_->showGoal(255); // blank
+    panel_->showGoal(tarvo::blank_goal);
     tarvo::set_time_limit(game_, 0);
     tarvo::set_paused(game_, 1);
 

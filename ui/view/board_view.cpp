@@ -146,7 +146,7 @@ void BoardView::drawCell(QPainter& painter, int col, int row, std::uint8_t code)
     // Source rectangles count the sheet's own pixels; targets are whole
     // device pixels of pole1, so no cell is ever stretched or blended.
     const int pixels = cellPixels();
-    const int index = code < sprites ? code : 0;
+    const int index = code < tarvo::sprite_count ? code : 0;
     const qreal toLogical = 1.0 / pole1_.devicePixelRatio();
     const QRectF target((col - 1) * pixels * toLogical, (row - 1) * pixels * toLogical, pixels * toLogical,
                         pixels * toLogical);

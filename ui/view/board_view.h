@@ -51,7 +51,6 @@ public:
     static constexpr int cell = 20;
     static constexpr int width = 28 * cell;
     static constexpr int height = 21 * cell;
-    static constexpr int sprites = 85;
 
     // devicePixelRatio 2 or more draws from the double-size sheet. An empty
     // sheet takes the stored one (":/sprites/sheet.png", 4 sprites a row).

@@ -1,5 +1,7 @@
 #include "ui/view/panel_text.h"
 
+#include "game/level_goal.h"
+
 #include <QCoreApplication>
 
 namespace tarvo::ui {
@@ -75,7 +77,7 @@ QString goalText(int goal)
 
 bool goalEnabled(int goal)
 {
-    return goal < 255;
+    return goal < blank_goal;
 }
 
 QString limitText(int limit)

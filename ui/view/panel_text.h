@@ -25,7 +25,7 @@ QString scoreText(int score);
 // Above 99990 the score counter turns red; nothing but a clear turns it back.
 bool scoreTurnsRed(int score);
 
-// The apple goal (255: none): "40  ", "120", blank.
+// The apple goal (blank_goal: none): "40  ", "120", blank.
 QString goalText(int goal);
 bool goalEnabled(int goal);
 

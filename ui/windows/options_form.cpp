@@ -26,7 +26,6 @@ namespace tarvo::ui {
 
 namespace {
 
-static_assert(tarvo::game_items == tarvo::level_count, "the level list offers every level");
 
 tarvo::SettingsFile settingsAt(const std::string& path)
 {
@@ -100,13 +99,13 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     const QRect gameBox(8, 4, 209, 221);
     layout.place(game_, gameBox);
     setTextColour(game_, colour::navy);
-    constexpr int per_column = tarvo::game_items / 2;
+    constexpr int per_column = tarvo::level_count / 2;
     const int caption_height = QFontMetrics(windowFont).height();
     const int spread = gameBox.height() - caption_height - 5;
     const int item_height = spread / per_column;
     const int item_width = (gameBox.width() - 10) / 2;
     const int top_margin = caption_height + 1 + (spread % per_column) / 2;
-    for (int i = 0; i < tarvo::game_items; ++i) {
+    for (int i = 0; i < tarvo::level_count; ++i) {
         auto* level =
             new QRadioButton(QCoreApplication::translate("Toptions_form", "Level %1").arg(i + 1), game_);
         level->setObjectName(QStringLiteral("Level%1").arg(i + 1));
@@ -231,7 +230,7 @@ void Toptions_form::showModel()
     const QSignalBlocker blockBonus(ChB_);
     const QSignalBlocker blockSound(CheckBox2_);
 
-    if (model_.game_index >= 0 && model_.game_index < tarvo::game_items) {
+    if (model_.game_index >= 0 && model_.game_index < tarvo::level_count) {
         levels_[static_cast<std::size_t>(model_.game_index)]->setChecked(true);
     }
     ListBox1_->setCurrentRow(model_.listbox1_index);

@@ -77,7 +77,7 @@ private:
 
     QGroupBox* game_;
     QButtonGroup* gameGroup_;
-    std::array<QRadioButton*, tarvo::game_items> levels_{};
+    std::array<QRadioButton*, tarvo::level_count> levels_{};
     QGroupBox* GroupBox1_;
     QListWidget* ListBox1_;
     QListWidget* ListBox2_;

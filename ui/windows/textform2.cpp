@@ -7,14 +7,13 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace tarvo::ui {
 
 namespace {
 
-// The goals the levels give, their number written as %1.
+// The goals the levels give (goal_pattern), their number written as %1.
 [[maybe_unused]] const char* const goals[] = {
     QT_TRANSLATE_NOOP("Ttextform2", "Eat all apples on level"),
     QT_TRANSLATE_NOOP("Ttextform2", "Eat %1 apples"),
@@ -27,17 +26,6 @@ namespace {
 const char* const level_word = QT_TRANSLATE_NOOP("Ttextform2", "Level ");
 
 } // namespace
-
-QString translatedGoal(const QString& goal)
-{
-    static const QRegularExpression number(QStringLiteral("[0-9]+"));
-    const QRegularExpressionMatch found = number.match(goal);
-    if (!found.hasMatch())
-        return QCoreApplication::translate("Ttextform2", goal.toUtf8().constData());
-    QString pattern = goal;
-    pattern.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("%1"));
-    return QCoreApplication::translate("Ttextform2", pattern.toUtf8().constData()).arg(found.captured());
-}
 
 Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()> stopGameTimers)
     : SelfClosingWindow(main, std::move(play_sound), 3500, QRect(112, 87, 91, 27)),
@@ -67,11 +55,13 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
     msg_->setObjectName(QStringLiteral("msg"));
 }
 
-void Ttextform2::show_level_intro(int level, const QString& goal_text)
+void Ttextform2::show_level_intro(int level, LevelGoal goal)
 {
     level_->setText(QString::number(level));
     level_->adjustSize();
-    msg_->setText(translatedGoal(goal_text));
+    // The goal's English wording is the translation's source text.
+    const QString wording = QCoreApplication::translate("Ttextform2", goal_pattern(goal.kind));
+    msg_->setText(goal_has_number(goal.kind) ? wording.arg(goal.number) : wording);
     ZoomLayout::of(this).centreAcross(msg_, 52);
 
     if (stopGameTimers_) {

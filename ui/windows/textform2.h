@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level_goal.h"
 #include "ui/windows/self_closing_window.h"
 
 #include <functional>
@@ -8,11 +9,7 @@ class QLabel;
 
 namespace tarvo::ui {
 
-// A level's goal sentence as the game gives it ("Eat 40 apples") in the
-// running language.
-QString translatedGoal(const QString& goal);
-
-// The level introduction: "Level" with the number and the level's goal text.
+// The level introduction: "Level" with the number and the level's goal.
 // It closes by itself 3.5 seconds after it opened, or by its OK button.
 class Ttextform2 : public SelfClosingWindow {
     Q_OBJECT
@@ -21,7 +18,7 @@ public:
 
     // Stops the game timers, shows the introduction centred over the main
     // window and returns when it has closed.
-    void show_level_intro(int level, const QString& goal_text);
+    void show_level_intro(int level, LevelGoal goal);
 
 private:
     std::function<void()> stopGameTimers_;

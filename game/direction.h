@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvo {
+
+// A heading of the snake. Its value is the byte the game keeps in snake_dir,
+// next_dir and the waiting turns, and the number the driver prints for them.
+enum class Direction : std::uint8_t {
+    up = 0,    // row - 1
+    right = 1, // column + 1
+    down = 2,  // row + 1
+    left = 3,  // column - 1
+};
+
+// The heading that turns the snake back onto itself.
+constexpr Direction opposite(Direction d)
+{
+    return static_cast<Direction>((static_cast<int>(d) + 2) % 4);
+}
+
+// The byte of the game state that holds a heading, and back.
+constexpr std::uint8_t stored(Direction d)
+{
+    return static_cast<std::uint8_t>(d);
+}
+constexpr Direction heading(std::uint8_t stored_direction)
+{
+    return static_cast<Direction>(stored_direction);
+}
+
+// A turn from `from` to `to` reverses the snake; the game never takes one.
+constexpr bool reverses(Direction from, Direction to)
+{
+    return to == opposite(from);
+}
+
+} // namespace tarvo
