@@ -26,7 +26,6 @@ namespace tarvo::ui {
 
 namespace {
 
-
 tarvo::SettingsFile settingsAt(const std::string& path)
 {
     return path.empty() ? tarvo::SettingsFile() : tarvo::SettingsFile(path);
