@@ -3,36 +3,12 @@
 #include "game/levels.h"
 #include "game/turns.h"
 
-#include <optional>
-
 namespace tarvo {
 
 namespace {
 
 constexpr int first_playable_level = 1;
 constexpr int new_game_lives = 2;
-
-// The heading a steering key asks for; none for any other key. The keypad
-// has codes of its own, so the main keyboard's digits never steer.
-std::optional<Direction> steering(int k)
-{
-    switch (k) {
-    case key::up:
-    case key::keypad8:
-        return Direction::up;
-    case key::right:
-    case key::keypad6:
-        return Direction::right;
-    case key::down:
-    case key::keypad2:
-        return Direction::down;
-    case key::left:
-    case key::keypad4:
-        return Direction::left;
-    default:
-        return std::nullopt;
-    }
-}
 
 void ask_to_quit(Game& g)
 {
@@ -57,12 +33,23 @@ void FormKeyDown(Game& g, int k, bool alt)
 {
     set_paused(g, 0);
 
-    if (k == key::letter_p || k == key::pause)
+    switch (key_command(k)) {
+    case KeyCommand::pause:
         set_paused(g, 1);
-
-    if (const std::optional<Direction> dir = steering(k)) {
-        ask_for_turn(g, *dir);
-    } else if (k == key::f1 || k == key::digit1) {
+        break;
+    case KeyCommand::steer_up:
+        ask_for_turn(g, Direction::up);
+        break;
+    case KeyCommand::steer_right:
+        ask_for_turn(g, Direction::right);
+        break;
+    case KeyCommand::steer_down:
+        ask_for_turn(g, Direction::down);
+        break;
+    case KeyCommand::steer_left:
+        ask_for_turn(g, Direction::left);
+        break;
+    case KeyCommand::new_game:
         // A second new-game key in a row pauses instead of starting yet
         // another game.
         if (g.f1_latch == 1) {
@@ -73,7 +60,7 @@ void FormKeyDown(Game& g, int k, bool alt)
         g.f2_latch = 0;
         new_gameClick(g);
         return;
-    } else if (k == key::f2 || k == key::digit2) {
+    case KeyCommand::training:
         if (g.f2_latch == 1) {
             set_paused(g, 1);
             return;
@@ -82,24 +69,32 @@ void FormKeyDown(Game& g, int k, bool alt)
         g.f1_latch = 0;
         trainingClick(g);
         return;
-    } else if (k == key::f3 || k == key::digit3) {
+    case KeyCommand::options:
         show_options(g);
-    } else if ((k == key::f4 && !alt) || k == key::digit4) {
+        break;
+    case KeyCommand::top_ten:
         // Alt+F4 is the window's own close and passes as a plain key.
+        if (k == key::f4 && alt)
+            break;
         set_paused(g, 1);
         show_top_ten(g);
-    } else if (k == key::f5 || k == key::digit5) {
+        break;
+    case KeyCommand::help:
         helpClick(g);
-    } else if (k == key::f6 || k == key::digit6 || k == key::escape) {
+        break;
+    case KeyCommand::quit:
         ask_to_quit(g);
         return;
-    } else if (k == key::enter || k == key::space) {
+    case KeyCommand::play_again:
         if (g.training == 1 && g.game_ended == 1) {
             trainingClick(g);
             return;
         }
         if (g.lives == 0 && g.game_ended == 1)
             new_gameClick(g);
+        break;
+    case KeyCommand::none:
+        break;
     }
 
     g.f1_latch = 0;

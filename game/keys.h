@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tarvo {
 
 // Key codes the key handler understands: the virtual-key codes of the game's
@@ -34,5 +36,56 @@ inline constexpr int f4 = 0x73;
 inline constexpr int f5 = 0x74;
 inline constexpr int f6 = 0x75;
 } // namespace key
+
+// What a key does in the game; any key without a command resumes a paused
+// game, as every key does.
+enum class KeyCommand : std::uint8_t {
+    none,
+    pause,    // P, Pause
+    steer_up, // the arrows and the keypad's 8, 6, 2, 4
+    steer_right,
+    steer_down,
+    steer_left,
+    new_game,   // F1, 1
+    training,   // F2, 2
+    options,    // F3, 3
+    top_ten,    // F4, 4
+    help,       // F5, 5
+    quit,       // F6, 6, Esc
+    play_again, // Enter, Space
+};
+
+// The game's keys: the one table the key handler and the Keys window (which
+// refuses these keys as extra keys) read.
+struct KeyBinding {
+    int code;
+    KeyCommand command;
+};
+
+inline constexpr KeyBinding key_bindings[] = {
+    {key::letter_p, KeyCommand::pause},    {key::pause, KeyCommand::pause},
+    {key::up, KeyCommand::steer_up},       {key::keypad8, KeyCommand::steer_up},
+    {key::right, KeyCommand::steer_right}, {key::keypad6, KeyCommand::steer_right},
+    {key::down, KeyCommand::steer_down},   {key::keypad2, KeyCommand::steer_down},
+    {key::left, KeyCommand::steer_left},   {key::keypad4, KeyCommand::steer_left},
+    {key::f1, KeyCommand::new_game},       {key::digit1, KeyCommand::new_game},
+    {key::f2, KeyCommand::training},       {key::digit2, KeyCommand::training},
+    {key::f3, KeyCommand::options},        {key::digit3, KeyCommand::options},
+    {key::f4, KeyCommand::top_ten},        {key::digit4, KeyCommand::top_ten},
+    {key::f5, KeyCommand::help},           {key::digit5, KeyCommand::help},
+    {key::f6, KeyCommand::quit},           {key::digit6, KeyCommand::quit},
+    {key::escape, KeyCommand::quit},       {key::enter, KeyCommand::play_again},
+    {key::space, KeyCommand::play_again},
+};
+
+// The command of a key code; none for a key the table does not hold.
+constexpr KeyCommand key_command(int code)
+{
+    for (const KeyBinding& binding : key_bindings) {
+        if (binding.code == code)
+            return binding.command;
+    }
+    return KeyCommand::none;
+}
 
 } // namespace tarvo

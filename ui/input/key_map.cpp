@@ -65,7 +65,9 @@ int keypadCode(int qtKey)
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return vk::numpad0 + (qtKey - Qt::Key_0);
     switch (qtKey) {
-    // Num Lock off: the keypad's second labels.
+    // Num Lock off: the keypad's arrows are its own keys; its other second
+    // labels (Home, End, Enter ...) are the main keyboard's, as namedKeyCode
+    // has them.
     case Qt::Key_Up:
         return tarvo::key::keypad8;
     case Qt::Key_Right:
@@ -74,23 +76,6 @@ int keypadCode(int qtKey)
         return tarvo::key::keypad2;
     case Qt::Key_Left:
         return tarvo::key::keypad4;
-    case Qt::Key_Home:
-        return vk::home;
-    case Qt::Key_End:
-        return vk::end;
-    case Qt::Key_PageUp:
-        return vk::prior;
-    case Qt::Key_PageDown:
-        return vk::next;
-    case Qt::Key_Clear:
-        return vk::clear;
-    case Qt::Key_Insert:
-        return vk::insert;
-    case Qt::Key_Delete:
-        return vk::del;
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-        return tarvo::key::enter;
     case Qt::Key_Asterisk:
         return vk::multiply;
     case Qt::Key_Plus:

@@ -5,7 +5,6 @@
 #include "ui/input/window_keys.h"
 
 #include <QCoreApplication>
-#include <initializer_list>
 
 namespace tarvo::ui {
 
@@ -48,28 +47,39 @@ constexpr NamedKey other_keys[] = {
 
 constexpr int function_keys = 24;
 
-// The keys that already have a command, and what it is.
-struct Command {
-    std::initializer_list<int> keys;
-    const char* what;
-};
-
-const Command commands[] = {
-    {{key::f1, key::digit1}, QT_TRANSLATE_NOOP("SteeringKeys", "F1 and 1 start a new game")},
-    {{key::f2, key::digit2}, QT_TRANSLATE_NOOP("SteeringKeys", "F2 and 2 start a training game")},
-    {{key::f3, key::digit3}, QT_TRANSLATE_NOOP("SteeringKeys", "F3 and 3 open the options")},
-    {{key::f4, key::digit4}, QT_TRANSLATE_NOOP("SteeringKeys", "F4 and 4 show the top ten")},
-    {{key::f5, key::digit5}, QT_TRANSLATE_NOOP("SteeringKeys", "F5 and 5 show the help")},
-    {{key::f6, key::digit6, key::escape}, QT_TRANSLATE_NOOP("SteeringKeys", "F6, 6 and Esc ask to quit")},
-    {{key::letter_p, key::pause}, QT_TRANSLATE_NOOP("SteeringKeys", "P and Pause pause the game")},
-    {{key::enter, key::space},
-     QT_TRANSLATE_NOOP("SteeringKeys", "Enter and Space start a new game after a finished one")},
-    {{key::up, key::keypad8}, QT_TRANSLATE_NOOP("SteeringKeys", "the Up arrow and keypad 8 steer up")},
-    {{key::right, key::keypad6},
-     QT_TRANSLATE_NOOP("SteeringKeys", "the Right arrow and keypad 6 steer right")},
-    {{key::down, key::keypad2}, QT_TRANSLATE_NOOP("SteeringKeys", "the Down arrow and keypad 2 steer down")},
-    {{key::left, key::keypad4}, QT_TRANSLATE_NOOP("SteeringKeys", "the Left arrow and keypad 4 steer left")},
-};
+// What each of the game's keys does (game/keys.h), in words.
+const char* commandWords(KeyCommand command)
+{
+    switch (command) {
+    case KeyCommand::new_game:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "F1 and 1 start a new game");
+    case KeyCommand::training:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "F2 and 2 start a training game");
+    case KeyCommand::options:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "F3 and 3 open the options");
+    case KeyCommand::top_ten:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "F4 and 4 show the top ten");
+    case KeyCommand::help:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "F5 and 5 show the help");
+    case KeyCommand::quit:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "F6, 6 and Esc ask to quit");
+    case KeyCommand::pause:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "P and Pause pause the game");
+    case KeyCommand::play_again:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "Enter and Space start a new game after a finished one");
+    case KeyCommand::steer_up:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "the Up arrow and keypad 8 steer up");
+    case KeyCommand::steer_right:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "the Right arrow and keypad 6 steer right");
+    case KeyCommand::steer_down:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "the Down arrow and keypad 2 steer down");
+    case KeyCommand::steer_left:
+        return QT_TRANSLATE_NOOP("SteeringKeys", "the Left arrow and keypad 4 steer left");
+    case KeyCommand::none:
+        break;
+    }
+    return nullptr;
+}
 
 QString text(const char* source)
 {
@@ -79,12 +89,8 @@ QString text(const char* source)
 // What the key does already, the game's keys first, then the window's.
 const char* commandOf(int code)
 {
-    for (const Command& command : commands) {
-        for (const int k : command.keys) {
-            if (k == code)
-                return command.what;
-        }
-    }
+    if (const char* words = commandWords(key_command(code)))
+        return words;
     return windowKeyUse(code);
 }
 
