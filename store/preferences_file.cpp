@@ -181,12 +181,15 @@ std::optional<PreferenceEntries> PreferencesFile::read() const
     if (file.open_existing(path_)) {
         return std::nullopt;
     }
-    // One byte more than the limit tells a file that is too large.
-    std::string text(size_limit + 1, '\0');
+    const std::optional<std::uint64_t> size = file.size();
+    if (!size || *size > size_limit) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(*size), '\0');
     const auto bytes = std::as_writable_bytes(std::span(text));
     const std::optional<std::size_t> got =
         file.read_at(0, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
-    if (!got || *got > size_limit) {
+    if (!got) {
         return std::nullopt;
     }
     text.resize(*got);

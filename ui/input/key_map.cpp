@@ -215,6 +215,22 @@ int physicalKeyCode(const QKeyEvent& event)
     return physicalKeyCode(event.key(), event.modifiers(), event.nativeScanCode(), scanCodes);
 }
 
+int layoutKeyCode(const QKeyEvent& event)
+{
+    const int code = gameKeyCode(event);
+    if (code != 0 || event.modifiers().testFlag(Qt::KeypadModifier))
+        return code;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return vk::oem_plus;
+    case Qt::Key_Minus:
+        return vk::oem_minus;
+    default:
+        return 0;
+    }
+}
+
 bool altHeld(const QKeyEvent& event)
 {
     return event.modifiers().testFlag(Qt::AltModifier);

@@ -37,6 +37,12 @@ int gameKeyCode(const QKeyEvent& event);
 int physicalKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, ScanCodes scanCodes);
 int physicalKeyCode(const QKeyEvent& event);
 
+// The key's code on the active layout, as the Keys window judges a key by
+// it: gameKeyCode, and for the layout's own Plus and Minus keys (which change
+// the zoom with Ctrl wherever the layout puts them) the codes of the Plus and
+// Minus keys.
+int layoutKeyCode(const QKeyEvent& event);
+
 // Whether Alt is held, as the key handler wants it.
 bool altHeld(const QKeyEvent& event);
 

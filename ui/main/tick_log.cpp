@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdlib>
-#include <utility>
 
 namespace tarvo::ui {
 
@@ -49,13 +48,21 @@ TickLog::~TickLog()
 
 void TickLog::gameKey(int code, int waiting)
 {
-    const std::pair<int, int> directions[] = {
-        {tarvo::key::up, 0},   {tarvo::key::keypad8, 0}, {tarvo::key::right, 1}, {tarvo::key::keypad6, 1},
-        {tarvo::key::down, 2}, {tarvo::key::keypad2, 2}, {tarvo::key::left, 3},  {tarvo::key::keypad4, 3},
-    };
-    for (const auto& [key, direction] : directions) {
-        if (key == code)
-            this->key(direction, waiting);
+    switch (tarvo::key_command(code)) {
+    case tarvo::KeyCommand::steer_up:
+        key(0, waiting);
+        break;
+    case tarvo::KeyCommand::steer_right:
+        key(1, waiting);
+        break;
+    case tarvo::KeyCommand::steer_down:
+        key(2, waiting);
+        break;
+    case tarvo::KeyCommand::steer_left:
+        key(3, waiting);
+        break;
+    default:
+        break;
     }
 }
 

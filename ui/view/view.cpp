@@ -44,10 +44,15 @@ qreal View::devicePixelRatio() const
     return window_->devicePixelRatio();
 }
 
-Zoom View::largestWindowZoom() const
+QRect View::availableArea() const
 {
     const QScreen* shownOn = window_->screen();
-    const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : screenSize_;
+    return shownOn != nullptr ? shownOn->availableGeometry() : QRect(QPoint(), screenSize_);
+}
+
+Zoom View::largestWindowZoom() const
+{
+    const QSize available = availableArea().size();
     // Before the window is first shown it has no frame yet.
     const QSize frame =
         window_->isVisible() ? window_->frameGeometry().size() - window_->size() : usual_frame;
@@ -69,9 +74,7 @@ void View::showAt(Zoom zoom)
             // The window grows or shrinks about its middle and stays on its screen.
             const QPoint middle = before.center();
             const QPoint topLeft(middle.x() - window_->width() / 2, middle.y() - window_->height() / 2);
-            const QScreen* shownOn = window_->screen();
-            const QRect area =
-                shownOn != nullptr ? shownOn->availableGeometry() : QRect(QPoint(), screenSize_);
+            const QRect area = availableArea();
             const QPoint frameOffset = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
             const QSize frame = window_->frameGeometry().size() - window_->size();
             window_->move(keptInside(topLeft - frameOffset, window_->size() + frame, area));
@@ -138,9 +141,7 @@ void View::restore(Preferences& preferences)
     if (const std::optional<int> kept = preferences.zoom()) {
         windowZoom_ = Zoom::windowed(std::min(*kept, largestWindowZoom().percent()));
     } else {
-        const QScreen* shownOn = window_->screen();
-        const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : screenSize_;
-        windowZoom_ = Zoom::firstStart(available, client_, usual_frame);
+        windowZoom_ = Zoom::firstStart(availableArea().size(), client_, usual_frame);
     }
     if (windowZoom_.percent() != Zoom::least) {
         const QSize size = windowZoom_(QSize(640, 480));

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -57,6 +58,8 @@ public:
     void windowResized();
 
 private:
+    // The free area of the main window's screen (without panels and docks).
+    QRect availableArea() const;
     void showAt(Zoom zoom);
     void enterFullScreen();
     void keepZoom();

@@ -2,7 +2,6 @@
 
 #include "game/state.h"
 #include "ui/input/key_map.h"
-#include "ui/input/virtual_keys.h"
 #include "ui/prefs/preferences.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
@@ -64,25 +63,6 @@ QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& place
     ZoomLayout::of(parent->window()).place(button, place);
     button->setAutoDefault(false);
     return button;
-}
-
-// The game's code of the key, or for the layout's own Plus and Minus keys,
-// which change the zoom with Ctrl wherever the layout puts them, the codes
-// of the Plus and Minus keys.
-int layoutKeyCode(const QKeyEvent& key)
-{
-    const int code = gameKeyCode(key);
-    if (code != 0 || key.modifiers().testFlag(Qt::KeypadModifier))
-        return code;
-    switch (key.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return vk::oem_plus;
-    case Qt::Key_Minus:
-        return vk::oem_minus;
-    default:
-        return 0;
-    }
 }
 
 // Num Lock and the other lock keys, and Shift, Ctrl, Alt and the like
