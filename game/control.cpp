@@ -101,6 +101,20 @@ void FormKeyDown(Game& g, int k, bool alt)
     g.f2_latch = 0;
 }
 
+bool key_starts_game(const Game& g, int k)
+{
+    switch (key_command(k)) {
+    case KeyCommand::new_game:
+        return g.f1_latch == 0;
+    case KeyCommand::training:
+        return g.f2_latch == 0;
+    case KeyCommand::play_again:
+        return g.game_ended == 1 && (g.training == 1 || g.lives == 0);
+    default:
+        return false;
+    }
+}
+
 void new_gameClick(Game& g)
 {
     ensure_settings_loaded(g);

@@ -16,6 +16,8 @@ struct Options {
     std::uint8_t training_bonus = 1; // 1: bonus squares appear in training
     std::uint8_t sound_on = 1;       // 0: play_sound is silent
     std::uint8_t quick_turns = 0;    // 1: direction keys queue up to two turns
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 } // namespace tarvo

@@ -245,6 +245,23 @@ Click menu_picture(std::string_view name)
 
 Driver::Driver(std::ostream& out) : out_(out), hooks_(out)
 {
+    connect_hooks();
+}
+
+Driver::Driver() : out_(null_output()), hooks_()
+{
+    connect_hooks();
+}
+
+std::ostream& Driver::null_output()
+{
+    // Writing to a stream without a buffer writes nothing.
+    static std::ostream nowhere(nullptr);
+    return nowhere;
+}
+
+void Driver::connect_hooks()
+{
     hooks_.top_ten_game = &game_;
     hooks_.timers = &timers_;
     game_.hooks = &hooks_;
@@ -490,6 +507,7 @@ std::span<const Driver::Command> Driver::commands()
 void Driver::print_usage(std::ostream& out)
 {
     out << "usage: tarvo2-sim [SCRIPT]\n"
+           "       tarvo2-sim --check REPLAY\n"
            "Reads one command a line from SCRIPT or standard input:\n";
     for (const Command& c : commands())
         out << "  " << c.name << (c.usage.empty() ? "" : " ") << c.usage << '\n';

@@ -33,6 +33,9 @@ enum class Click { new_game, training, options, Image1, help, exit };
 class Driver {
 public:
     explicit Driver(std::ostream& out);
+    // A driver whose hooks keep their lines in hooks().calls, printing
+    // nothing.
+    Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -80,6 +83,8 @@ private:
     struct Command;
     static std::span<const Command> commands();
 
+    void connect_hooks();
+    static std::ostream& null_output();
     void after(Handler h);
     void place_snake(Words entries);
     void call(Words words);

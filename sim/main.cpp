@@ -1,6 +1,7 @@
 // tarvo2-sim: plays the game core from a script, with no window, timer,
 // sound or file. See docs/sim.md.
 #include "sim/driver.h"
+#include "sim/replay_player.h"
 #include "sim/script_file.h"
 
 #include <cerrno>
@@ -8,6 +9,33 @@
 #include <cstring>
 #include <iostream>
 #include <string_view>
+
+namespace {
+
+// tarvo2-sim --check FILE: plays a replay silently and says whether it ends
+// as its header says (status 0), or why not (status 3); a file that cannot be
+// read gives status 2.
+int check(const char* path)
+{
+    const tarvo::ReplayText file = tarvo::read_replay_file(path);
+    if (file.failure || file.too_large) {
+        std::cerr << "error: cannot read " << path << ": "
+                  << (file.too_large ? "larger than a replay can be" : std::strerror(file.failure.error)) << '\n';
+        return 2;
+    }
+    tarvo::sim::ReplayPlayer player(file.text);
+    while (player.step()) {
+    }
+    if (!player.ended_as_recorded()) {
+        std::cerr << "error: " << path << ": " << player.error() << '\n';
+        return 3;
+    }
+    std::cout << "replay ok: score " << player.final_score() << ", level " << player.header().level << ", "
+              << player.movement_ticks() << " moves\n";
+    return std::cout.flush() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,6 +51,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--check")
+        return check(argv[2]);
     if (argc > 2) {
         tarvo::sim::Driver::print_usage(std::cerr);
         return 2;

@@ -215,4 +215,16 @@ std::optional<int> key_code(std::string_view name)
     return std::nullopt;
 }
 
+std::string key_name(int code)
+{
+    for (const NamedKey& k : named_keys)
+        if (k.code == code)
+            return std::string(k.name);
+    if (code >= keypad0 && code <= keypad0 + 9)
+        return "KP" + std::string(1, static_cast<char>('0' + code - keypad0));
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        return std::string(1, static_cast<char>(code));
+    return "X";
+}
+
 } // namespace tarvo::sim

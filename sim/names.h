@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tarvo::sim {
@@ -31,5 +32,9 @@ const Variable* find_variable(std::string_view name);
 // The key code of a key name of the script (Up, KP8, F1, Esc, Enter, Space,
 // Pause, any single letter in either case or digit, ...).
 std::optional<int> key_code(std::string_view name);
+// The name a script gives a key code: the name key_code reads back as that
+// code, or "X" for a code without a name of its own (the key handler treats
+// every such key alike: it only resumes).
+std::string key_name(int code);
 
 } // namespace tarvo::sim

@@ -252,6 +252,32 @@ INSTANTIATE_TEST_SUITE_P(States, EnterKey,
                                            EnterCase{"running_training", 1, 0, 0, 0}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
+// The replay of a game begins with the key that starts it, so the windows ask
+// before the key whether it will: the answer must be what the key then does,
+// for every key in every state that decides it.
+TEST_F(Control, KeyStartsGameTellsWhatTheKeyThenDoes)
+{
+    for (int k = 0; k < 256; ++k) {
+        for (int state = 0; state < 32; ++state) {
+            Game before;
+            before.f1_latch = state & 1;
+            before.f2_latch = (state >> 1) & 1;
+            before.training = (state >> 2) & 1;
+            before.game_ended = (state >> 3) & 1;
+            before.lives = (state & 16) != 0 ? 2 : 0;
+            before.level = 3;
+            before.settings_loaded = 1;
+            g = before;
+            g.hooks = &hooks;
+            hooks.clear();
+            const bool predicted = key_starts_game(g, k);
+            press(k);
+            const bool started = hooks.index_of_prefix("menu_mode ") >= 0;
+            ASSERT_EQ(predicted, started) << "key " << k << " state " << state;
+        }
+    }
+}
+
 struct QuitCase {
     const char* name;
     int key;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sim/driver.h"
+#include "store/replay_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::sim {
+
+// A replay played line by line through a driver whose hooks keep their
+// lines (driver().hooks().calls) instead of printing them, so that a window
+// can show each step. A replay holds only the lines a recording writes: seed,
+// option, set, single tick1 and tick2, key, click, answer and
+// call set_paused. Anything else, or a line the driver refuses, stops it with
+// an error that names the line.
+class ReplayPlayer {
+public:
+    explicit ReplayPlayer(std::string text);
+
+    // Empty while the replay plays as it should.
+    const std::string& error() const { return error_; }
+    const ReplayHeader& header() const { return header_; }
+    Driver& driver() { return *driver_; }
+    const Game& game() const { return driver_->game(); }
+
+    std::size_t steps() const { return steps_.size(); }
+    std::size_t position() const { return next_; }
+    bool at_end() const { return next_ >= steps_.size() || driver_->quit_requested() || !error_.empty(); }
+    // The milliseconds recorded between the step before and the next one.
+    std::int64_t delay_of_next() const;
+    bool next_is_movement_tick() const;
+    // Movement ticks played so far.
+    std::int64_t movement_ticks() const { return movement_ticks_; }
+
+    // Runs the next line. The hook lines it made are in driver().hooks().calls
+    // (cleared before each step). False when it failed: error() says why.
+    bool step();
+
+    // After the last step: whether the game ended as the header says. When
+    // it did not, error() says how.
+    bool ended_as_recorded();
+
+    // The score the play ended with, as the header counts it: the score the
+    // top ten was offered, or else the game's score.
+    std::int32_t final_score() const;
+
+private:
+    struct Step {
+        std::size_t line_number;
+        std::string_view command; // the line without its comment
+        std::int64_t delay_ms;
+        bool movement_tick;
+    };
+    void split_lines();
+    void fail_at(const Step& step, const std::string& why);
+
+    std::string text_;
+    ReplayHeader header_;
+    std::unique_ptr<Driver> driver_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    std::int64_t movement_ticks_ = 0;
+    std::int32_t offered_score_ = 0;
+    std::string error_;
+};
+
+// Plays a whole replay without a window: empty when it plays and ends as its
+// header says, or else why not.
+std::string check_replay(std::string text);
+
+} // namespace tarvo::sim

@@ -1,0 +1,292 @@
+#include "game/board.h"
+#include "game/keys.h"
+#include "sim/line_hooks.h"
+#include "sim/names.h"
+#include "sim/recorder.h"
+#include "sim/replay_player.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tarvo::sim {
+namespace {
+
+// The windows' side of a recorded game: every hook keeps its line, the top
+// ten and the quit question go through the recorder as the real windows do,
+// the first settings read changes the options, and the options window
+// changes one.
+class WindowHooks : public LineHooks {
+public:
+    Recorder* recorder = nullptr;
+    Game* game = nullptr;
+    bool answer_yes = false;
+    int options_shown = 0;
+    bool running = false; // the game's timers, as set_paused leaves them
+
+    void set_paused(int p) override
+    {
+        LineHooks::set_paused(p);
+        running = p != 1;
+    }
+
+    void show_top_ten() override { recorder->take_final_score(); }
+    bool quit_question() override
+    {
+        recorder->quit_answered(answer_yes);
+        return answer_yes;
+    }
+    void load_settings() override
+    {
+        game->options.first_level = 3;
+        game->options.apples_count = 12;
+    }
+    void show_options() override
+    {
+        ++options_shown;
+        game->options.quick_turns ^= 1;
+        game->options.slow_game ^= 1;
+    }
+};
+
+// A game as it stood when its recording ended.
+struct Finished {
+    Recording recording;
+    Game game;
+};
+
+class Recorded : public ::testing::Test {
+protected:
+    Game g;
+    WindowHooks hooks;
+    std::int64_t now = 0;
+    std::uint64_t next_seed = 1000;
+    Recorder recorder{g, RecorderWorld{[this] { return now; }, [] { return std::string("2026-12-17T04:18:33"); },
+                                       [this] { return next_seed++; }, "test"}};
+    std::vector<Finished> finished;
+
+    void SetUp() override
+    {
+        hooks.recorder = &recorder;
+        hooks.game = &g;
+        g.hooks = &hooks;
+        recorder.on_finished = [this](Recording r) { finished.push_back({std::move(r), g}); };
+    }
+
+    // Plays the recording through a fresh driver and compares every variable,
+    // the board and the snake with the game the windows played.
+    static void expect_same_game(const Finished& f)
+    {
+        ReplayPlayer player(f.recording.text);
+        while (player.step()) {
+        }
+        ASSERT_TRUE(player.ended_as_recorded()) << player.error() << "\n" << f.recording.text.substr(0, 2000);
+        for (const Variable& v : variables())
+            ASSERT_EQ(v.get(player.game()), v.get(f.game)) << v.name;
+        EXPECT_EQ(player.game().board.cells, f.game.board.cells);
+        for (int i = 0; i < f.game.snake_len; ++i) {
+            const Segment& a = player.game().segments[static_cast<std::size_t>(i)];
+            const Segment& b = f.game.segments[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(a.col == b.col && a.row == b.row && a.sprite == b.sprite && a.under == b.under) << i;
+        }
+        EXPECT_EQ(player.game().rng.state(), f.game.rng.state());
+    }
+};
+
+TEST_F(Recorded, AGameStartsWithItsSeedOptionsAndFirstCall)
+{
+    recorder.key(key::f1, false);
+    const std::string script(recorder.script());
+    EXPECT_EQ(script.substr(0, 10), "seed 1000\n");
+    EXPECT_NE(script.find("option first_level 3\noption apples_count 12\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("option quick_turns 0\nkey F1\n"), std::string::npos) << script;
+    EXPECT_TRUE(recorder.recording());
+}
+
+TEST_F(Recorded, CallsAreWrittenInOrderWithTheirTimes)
+{
+    recorder.click(Click::training);
+    now += 16;
+    recorder.movement_tick();
+    now += 1000;
+    recorder.clock_tick();
+    recorder.key('W', true);
+    recorder.key(0x76, false); // F7: no command of the game
+    recorder.pause();
+    const std::string script(recorder.script());
+    EXPECT_NE(script.find("click training\ntick1 # +16\ntick2 # +1000\nkey W alt # +0\nkey X # +0\n"
+                          "call set_paused 1 # +0\n"),
+              std::string::npos)
+        << script;
+}
+
+TEST_F(Recorded, TheQuitAnswerComesBeforeTheKeyThatAsked)
+{
+    recorder.key(key::f1, false);
+    recorder.key(key::escape, false);
+    hooks.answer_yes = true;
+    recorder.key(key::f6, false);
+    const std::string script(recorder.script());
+    EXPECT_NE(script.find("answer quit no\nkey Esc"), std::string::npos) << script;
+    recorder.leave();
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_NE(finished[0].recording.text.find("answer quit yes\nkey F6"), std::string::npos);
+}
+
+TEST_F(Recorded, OptionsChangedInTheGameFollowTheKeyThatOpenedThem)
+{
+    recorder.key(key::f1, false);
+    recorder.key(key::f3, false);
+    const std::string script(recorder.script());
+    EXPECT_NE(script.find("key F3 # +0\noption slow_game 1\noption quick_turns 1\n"), std::string::npos) << script;
+}
+
+TEST_F(Recorded, ANewGameEndsTheRecordingOfTheGameBefore)
+{
+    recorder.key(key::f1, false);
+    recorder.movement_tick();
+    recorder.click(Click::training);
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_EQ(finished[0].recording.header.kind, "game");
+    EXPECT_EQ(finished[0].recording.header.first_level, 3);
+    EXPECT_TRUE(recorder.recording());
+    expect_same_game(finished[0]);
+}
+
+TEST_F(Recorded, NothingIsRecordedBetweenGames)
+{
+    recorder.key(key::f4, false);
+    recorder.movement_tick();
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_TRUE(recorder.script().empty());
+}
+
+// The arrow key that keeps the snake off what would kill it at its next
+// step, when there is one; the snake lives long enough to eat and to reach
+// later levels.
+constexpr int arrows[] = {key::up, key::right, key::down, key::left};
+constexpr int dc[] = {0, 1, 0, -1};
+constexpr int dr[] = {-1, 0, 1, 0};
+
+bool blocked(const Game& g, int d)
+{
+    const int col = g.segments[0].col + dc[d];
+    const int row = g.segments[0].row + dr[d];
+    return col < 0 || col >= Board::columns || row < 0 || row >= Board::rows || is_blocking(g.board.at(col, row));
+}
+
+bool blocked_ahead(const Game& g)
+{
+    return blocked(g, g.next_dir % 4);
+}
+
+int safe_arrow(const Game& g, std::mt19937& pick)
+{
+    const int start = static_cast<int>(pick() % 4);
+    for (int i = 0; i < 4; ++i) {
+        const int d = (start + i) % 4;
+        if (d == (g.snake_dir + 2) % 4)
+            continue;
+        if (!blocked(g, d))
+            return arrows[d];
+    }
+    return arrows[start];
+}
+
+// Many games of random calls, each recorded and then played by the driver
+// from the text alone: the driver must end in exactly the windows' state.
+TEST_F(Recorded, EveryRandomGamePlaysAgainExactly)
+{
+    std::mt19937 pick(20261217);
+    const int steering[] = {key::up, key::right, key::down, key::left, key::keypad8, key::letter_p, 'W'};
+    const int others[] = {key::f1,     key::f2, key::enter, key::space,  key::f4,     key::f3,
+                          key::escape, key::f5, 0x76,       key::digit1, key::digit2, key::pause};
+    recorder.key(key::f1, false);
+    std::int64_t longest = 0;
+    for (int call = 0; call < 2000000 && finished.size() < 40; ++call) {
+        now += static_cast<std::int64_t>(pick() % 200);
+        const unsigned what = pick() % 10000;
+        if (what < 8500 && !hooks.running) {
+            recorder.key(safe_arrow(g, pick), false);
+        } else if (what < 7000) {
+            if (pick() % 8 == 0 || blocked_ahead(g))
+                recorder.key(safe_arrow(g, pick), false);
+            recorder.movement_tick();
+        } else if (what < 8500) {
+            recorder.clock_tick();
+        } else if (what < 9985) {
+            recorder.key(steering[pick() % std::size(steering)], false);
+        } else if (what < 9995) {
+            hooks.answer_yes = false;
+            recorder.key(others[pick() % std::size(others)], pick() % 4 == 0);
+        } else if (what < 9998) {
+            recorder.pause();
+        } else {
+            recorder.click(pick() % 2 == 0 ? Click::new_game : Click::training);
+        }
+        if (!recorder.recording())
+            recorder.key(pick() % 2 == 0 ? key::f1 : key::f2, false);
+        longest = std::max<std::int64_t>(longest, static_cast<std::int64_t>(recorder.script().size()));
+    }
+    recorder.leave();
+    ASSERT_GE(finished.size(), 10U);
+    EXPECT_GT(longest, 8000) << "no game lasted long enough to show anything";
+    for (const Finished& f : finished) {
+        SCOPED_TRACE(f.recording.header.kind + " " + std::to_string(f.recording.header.score));
+        expect_same_game(f);
+    }
+}
+
+struct BrokenReplay {
+    const char* name;
+    const char* text;
+    const char* error;
+};
+
+class Broken : public ::testing::TestWithParam<BrokenReplay> {};
+
+TEST_P(Broken, IsRefusedWithItsReason)
+{
+    EXPECT_EQ(check_replay(GetParam().text), GetParam().error);
+}
+
+const char* const header = "# tarvo2 replay 1\n# kind: game\n# score: 0\n# level: 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, Broken,
+    ::testing::Values(
+        BrokenReplay{"Empty", "", "This file is not a Tarvo2 replay."},
+        BrokenReplay{"PlainScript", "seed 4\ntick1\n", "This file is not a Tarvo2 replay."},
+        BrokenReplay{"LaterFormat", "# tarvo2 replay 2\n# score: 0\n",
+                     "This replay is of format 2; this version of Tarvo2 plays format 1."},
+        BrokenReplay{"NoScore", "# tarvo2 replay 1\n# kind: game\n", "The replay does not say its score."},
+        BrokenReplay{"ScoreNotANumber", "# tarvo2 replay 1\n# score: lots\n", "The replay's score is not a number."},
+        BrokenReplay{"ManyTicksInALine", "# tarvo2 replay 1\n# score: 0\n# level: 0\ntick1 1000000\n",
+                     "line 4: a replay ticks once a line"},
+        BrokenReplay{"Run", "# tarvo2 replay 1\n# score: 0\n# level: 0\nrun 100000000\n",
+                     "line 4: a replay has no run lines"},
+        BrokenReplay{"OtherRoutine", "# tarvo2 replay 1\n# score: 0\n# level: 0\ncall kill_snake\n",
+                     "line 4: a replay calls only set_paused"},
+        BrokenReplay{"UnknownKey", "# tarvo2 replay 1\n# score: 0\n# level: 0\nkey Banana\n",
+                     "line 4: unknown key 'Banana'"},
+        BrokenReplay{"ScoreOfAnotherPlay",
+                     "# tarvo2 replay 1\n# score: 50\n# level: 1\nseed 3\nclick new_game\n",
+                     "the game ends with the score 0, the replay says 50"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(ReplayPlayer, AShortGamePlaysAndCountsItsMoves)
+{
+    const std::string text = std::string(header) + "seed 9\nclick training\ntick1 # +500\ntick1 # +500\n";
+    ReplayPlayer player(text);
+    ASSERT_EQ(player.error(), "");
+    EXPECT_EQ(player.steps(), 4U);
+    EXPECT_FALSE(player.next_is_movement_tick());
+    while (player.step()) {
+    }
+    EXPECT_EQ(player.movement_ticks(), 2);
+    EXPECT_EQ(check_replay(text), "");
+}
+
+} // namespace
+} // namespace tarvo::sim
