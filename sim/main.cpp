@@ -20,7 +20,8 @@ int check(const char* path)
     const tarvo::ReplayText file = tarvo::read_replay_file(path);
     if (file.failure || file.too_large) {
         std::cerr << "error: cannot read " << path << ": "
-                  << (file.too_large ? "larger than a replay can be" : std::strerror(file.failure.error)) << '\n';
+                  << (file.too_large ? "larger than a replay can be" : std::strerror(file.failure.error))
+                  << '\n';
         return 2;
     }
     tarvo::sim::ReplayPlayer player(file.text);

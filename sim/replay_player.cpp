@@ -74,7 +74,8 @@ void ReplayPlayer::split_lines()
         std::string_view line = all.substr(at, end - at);
         at = end + 1;
         const std::size_t hash = line.find('#');
-        const std::string_view comment = hash == std::string_view::npos ? std::string_view{} : line.substr(hash);
+        const std::string_view comment =
+            hash == std::string_view::npos ? std::string_view{} : line.substr(hash);
         std::string_view command = line.substr(0, std::min(hash, line.size()));
         if (first_word(command).empty())
             continue;

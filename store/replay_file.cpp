@@ -150,7 +150,8 @@ HeaderReading read_replay_header(std::string_view text)
         return {std::nullopt, "This file is not a Tarvo2 replay."};
     if (*format != replay_format)
         return {std::nullopt, "This replay is of format " + std::to_string(*format) +
-                                  "; this version of Tarvo2 plays format " + std::to_string(replay_format) + "."};
+                                  "; this version of Tarvo2 plays format " + std::to_string(replay_format) +
+                                  "."};
 
     ReplayHeader header;
     bool has_score = false;
@@ -223,8 +224,9 @@ std::vector<StoredReplay> ReplayFolder::list() const
             replays.push_back({path, std::move(*reading.header)});
     }
     // Names start with the date and time, so the newest sort last.
-    std::sort(replays.begin(), replays.end(),
-              [](const StoredReplay& a, const StoredReplay& b) { return a.path.filename() > b.path.filename(); });
+    std::sort(replays.begin(), replays.end(), [](const StoredReplay& a, const StoredReplay& b) {
+        return a.path.filename() > b.path.filename();
+    });
     return replays;
 }
 
@@ -233,8 +235,9 @@ void ReplayFolder::prune(std::span<const ScoreEntry> top_ten, std::size_t keep_l
     const std::vector<StoredReplay> replays = list();
     for (std::size_t i = keep_last; i < replays.size(); ++i) {
         const ReplayHeader& header = replays[i].header;
-        const bool in_table = std::any_of(top_ten.begin(), top_ten.end(),
-                                          [&header](const ScoreEntry& e) { return replay_of_entry(header, e); });
+        const bool in_table = std::any_of(top_ten.begin(), top_ten.end(), [&header](const ScoreEntry& e) {
+            return replay_of_entry(header, e);
+        });
         std::error_code ignored;
         if (!in_table)
             fs::remove(replays[i].path, ignored);

@@ -190,6 +190,11 @@
         <source>Your score has been saved.</source>
         <translation>Dein Ergebnis wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>The replay of this game could not be saved: %1 The game goes on as before.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Die Wiederholung dieses Spiels konnte nicht gespeichert werden: %1 Das Spiel geht weiter wie bisher.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -295,6 +300,10 @@
     <message>
         <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
         <translation>Strg mit Plus, Minus, Gleich oder 0 ändert den Zoom</translation>
+    </message>
+    <message>
+        <source>F8 shows the replays</source>
+        <translation>F8 zeigt die Wiederholungen</translation>
     </message>
 </context>
 <context>
@@ -726,6 +735,38 @@ Grafikkarte mit
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
         <translation>„%1“ kann nicht in einem Namen gespeichert werden: Die Tabelle kennt nur westeuropäische Buchstaben, Ziffern und Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchWindow</name>
+    <message>
+        <source>There is no replay of this game.</source>
+        <translation>Von diesem Spiel gibt es keine Wiederholung.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
+        <translation>Leertaste: Pause   + -: Tempo   Rechts: ein Schritt   N: nächstes Level   Esc: Ende</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played: %1</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Diese Wiederholung kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read.</source>
+        <translation>die Datei %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

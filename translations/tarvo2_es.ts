@@ -190,6 +190,11 @@
         <source>Your score has been saved.</source>
         <translation>Tu puntuación se ha guardado.</translation>
     </message>
+    <message>
+        <source>The replay of this game could not be saved: %1 The game goes on as before.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>No se pudo guardar la repetición de esta partida: %1 El juego sigue como antes.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -295,6 +300,10 @@
     <message>
         <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
         <translation>Ctrl con Más, Menos, Igual o 0 cambia el zoom</translation>
+    </message>
+    <message>
+        <source>F8 shows the replays</source>
+        <translation>F8 muestra las repeticiones</translation>
     </message>
 </context>
 <context>
@@ -726,6 +735,38 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
         <translation>«%1» no se puede guardar en un nombre: la tabla solo admite letras de Europa occidental, cifras y signos.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchWindow</name>
+    <message>
+        <source>There is no replay of this game.</source>
+        <translation>No hay repetición de esta partida.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
+        <translation>Espacio: pausa   + -: velocidad   Derecha: un paso   N: nivel siguiente   Esc: salir</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played: %1</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Esta repetición no se puede reproducir: %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read.</source>
+        <translation>no se puede leer el archivo %1.</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,11 @@
         <source>Your score has been saved.</source>
         <translation>Pisteesi on tallennettu.</translation>
     </message>
+    <message>
+        <source>The replay of this game could not be saved: %1 The game goes on as before.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Tämän pelin uusintaa ei voitu tallentaa: %1 Peli jatkuu kuten ennenkin.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -295,6 +300,10 @@
     <message>
         <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
         <translation>Ctrl ja plus, miinus, yhtäsuuruusmerkki tai 0 muuttavat zoomausta</translation>
+    </message>
+    <message>
+        <source>F8 shows the replays</source>
+        <translation>F8 näyttää uusinnat</translation>
     </message>
 </context>
 <context>
@@ -726,6 +735,38 @@ näytönohjain,
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
         <translation>”%1” ei kelpaa nimeen: taulukkoon mahtuvat vain länsieurooppalaiset kirjaimet, numerot ja merkit.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchWindow</name>
+    <message>
+        <source>There is no replay of this game.</source>
+        <translation>Tästä pelistä ei ole uusintaa.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Uusinta</translation>
+    </message>
+    <message>
+        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
+        <translation>Välilyönti: tauko   + -: nopeus   Oikea: yksi askel   N: seuraava taso   Esc: lopeta</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played: %1</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Tätä uusintaa ei voi toistaa: %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>tauolla</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>loppu</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read.</source>
+        <translation>tiedostoa %1 ei voi lukea.</translation>
     </message>
 </context>
 <context>

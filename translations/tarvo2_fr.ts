@@ -179,16 +179,21 @@
     <message>
         <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
-        <translation>Ton choix de zoom et de touches n&apos;a pas pu être enregistré : %1 Il reste comme tu l&apos;as choisi jusqu&apos;à ce que tu fermes le jeu.</translation>
+        <translation>Ton choix de zoom et de touches n&apos;a pas pu être enregistré&#xa0;: %1 Il reste comme tu l&apos;as choisi jusqu&apos;à ce que tu fermes le jeu.</translation>
     </message>
     <message>
         <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
         <extracomment>%1 is the score file&apos;s path.</extracomment>
-        <translation>Ton score attend d&apos;être enregistré : un autre programme utilise %1. Il sera enregistré dès que ce programme libérera le fichier.</translation>
+        <translation>Ton score attend d&apos;être enregistré&#xa0;: un autre programme utilise %1. Il sera enregistré dès que ce programme libérera le fichier.</translation>
     </message>
     <message>
         <source>Your score has been saved.</source>
         <translation>Ton score a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The replay of this game could not be saved: %1 The game goes on as before.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Le replay de cette partie n&apos;a pas pu être enregistré : %1 Le jeu continue comme avant.</translation>
     </message>
 </context>
 <context>
@@ -295,6 +300,10 @@
     <message>
         <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
         <translation>Ctrl avec Plus, Moins, Égal ou 0 change le zoom</translation>
+    </message>
+    <message>
+        <source>F8 shows the replays</source>
+        <translation>F8 montre les replays</translation>
     </message>
 </context>
 <context>
@@ -726,7 +735,39 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>« %1 » ne peut pas figurer dans un nom : le tableau ne connaît que les lettres d&apos;Europe de l&apos;Ouest, les chiffres et les signes.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas figurer dans un nom&#xa0;: le tableau ne connaît que les lettres d&apos;Europe de l&apos;Ouest, les chiffres et les signes.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchWindow</name>
+    <message>
+        <source>There is no replay of this game.</source>
+        <translation>Il n&apos;y a pas de replay de cette partie.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
+        <translation>Espace : pause   + - : vitesse   Droite : un pas   N : niveau suivant   Échap : quitter</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played: %1</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Ce replay ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read.</source>
+        <translation>le fichier %1 ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -741,11 +782,11 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     </message>
     <message>
         <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
-        <translation>tarvo2 : QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu : donne un nombre de 1 à 8, ou supprime la variable</translation>
+        <translation>tarvo2&#xa0;: QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu&#xa0;: donne un nombre de 1 à 8, ou supprime la variable</translation>
     </message>
     <message>
         <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2 : l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (1 à 8) ; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
+        <translation>tarvo2&#xa0;: l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (1 à 8)&#xa0;; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>

@@ -190,6 +190,11 @@
         <source>Your score has been saved.</source>
         <translation>Il tuo punteggio è stato salvato.</translation>
     </message>
+    <message>
+        <source>The replay of this game could not be saved: %1 The game goes on as before.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Il replay di questa partita non è stato salvato: %1 Il gioco continua come prima.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -295,6 +300,10 @@
     <message>
         <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
         <translation>Ctrl con Più, Meno, Uguale o 0 cambia lo zoom</translation>
+    </message>
+    <message>
+        <source>F8 shows the replays</source>
+        <translation>F8 mostra i replay</translation>
     </message>
 </context>
 <context>
@@ -726,6 +735,38 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
         <translation>«%1» non può far parte di un nome: la tabella accetta solo lettere dell&apos;Europa occidentale, cifre e segni.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchWindow</name>
+    <message>
+        <source>There is no replay of this game.</source>
+        <translation>Non c&apos;è un replay di questa partita.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
+        <translation>Spazio: pausa   + -: velocità   Destra: un passo   N: livello successivo   Esc: esci</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played: %1</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Questo replay non si può riprodurre: %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read.</source>
+        <translation>il file %1 non si può leggere.</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,11 @@
         <source>Your score has been saved.</source>
         <translation>Twój wynik został zapisany.</translation>
     </message>
+    <message>
+        <source>The replay of this game could not be saved: %1 The game goes on as before.</source>
+        <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
+        <translation>Nie udało się zapisać powtórki tej gry: %1 Gra toczy się dalej jak wcześniej.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -295,6 +300,10 @@
     <message>
         <source>Ctrl with Plus, Minus, Equals or 0 changes the zoom</source>
         <translation>Ctrl z plusem, minusem, znakiem równości lub 0 zmienia powiększenie</translation>
+    </message>
+    <message>
+        <source>F8 shows the replays</source>
+        <translation>F8 pokazuje powtórki</translation>
     </message>
 </context>
 <context>
@@ -725,6 +734,38 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
         <translation>„%1” nie może znaleźć się w imieniu: tabela przyjmuje tylko litery zachodnioeuropejskie, cyfry i znaki.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchWindow</name>
+    <message>
+        <source>There is no replay of this game.</source>
+        <translation>Brak powtórki tej gry.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Powtórka</translation>
+    </message>
+    <message>
+        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
+        <translation>Spacja: pauza   + -: tempo   W prawo: jeden krok   N: następny poziom   Esc: wyjście</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played: %1</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Tej powtórki nie da się odtworzyć: %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read.</source>
+        <translation>nie można odczytać pliku %1.</translation>
     </message>
 </context>
 <context>

@@ -62,8 +62,9 @@ protected:
     WindowHooks hooks;
     std::int64_t now = 0;
     std::uint64_t next_seed = 1000;
-    Recorder recorder{g, RecorderWorld{[this] { return now; }, [] { return std::string("2026-12-17T04:18:33"); },
-                                       [this] { return next_seed++; }, "test"}};
+    Recorder recorder{g,
+                      RecorderWorld{[this] { return now; }, [] { return std::string("2026-12-17T04:18:33"); },
+                                    [this] { return next_seed++; }, "test"}};
     std::vector<Finished> finished;
 
     void SetUp() override
@@ -139,7 +140,8 @@ TEST_F(Recorded, OptionsChangedInTheGameFollowTheKeyThatOpenedThem)
     recorder.key(key::f1, false);
     recorder.key(key::f3, false);
     const std::string script(recorder.script());
-    EXPECT_NE(script.find("key F3 # +0\noption slow_game 1\noption quick_turns 1\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("key F3 # +0\noption slow_game 1\noption quick_turns 1\n"), std::string::npos)
+        << script;
 }
 
 TEST_F(Recorded, ANewGameEndsTheRecordingOfTheGameBefore)
@@ -173,7 +175,8 @@ bool blocked(const Game& g, int d)
 {
     const int col = g.segments[0].col + dc[d];
     const int row = g.segments[0].row + dr[d];
-    return col < 0 || col >= Board::columns || row < 0 || row >= Board::rows || is_blocking(g.board.at(col, row));
+    return col < 0 || col >= Board::columns || row < 0 || row >= Board::rows ||
+           is_blocking(g.board.at(col, row));
 }
 
 bool blocked_ahead(const Game& g)
@@ -261,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenReplay{"LaterFormat", "# tarvo2 replay 2\n# score: 0\n",
                      "This replay is of format 2; this version of Tarvo2 plays format 1."},
         BrokenReplay{"NoScore", "# tarvo2 replay 1\n# kind: game\n", "The replay does not say its score."},
-        BrokenReplay{"ScoreNotANumber", "# tarvo2 replay 1\n# score: lots\n", "The replay's score is not a number."},
+        BrokenReplay{"ScoreNotANumber", "# tarvo2 replay 1\n# score: lots\n",
+                     "The replay's score is not a number."},
         BrokenReplay{"ManyTicksInALine", "# tarvo2 replay 1\n# score: 0\n# level: 0\ntick1 1000000\n",
                      "line 4: a replay ticks once a line"},
         BrokenReplay{"Run", "# tarvo2 replay 1\n# score: 0\n# level: 0\nrun 100000000\n",

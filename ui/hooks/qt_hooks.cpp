@@ -129,7 +129,9 @@ bool QtHooks::quit_question()
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     zoomMessageBox(box);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    window_.recorder().quit_answered(yes);
+    return yes;
 }
 
 void QtHooks::quit()

@@ -201,6 +201,18 @@ bool saneScreenScale()
     return false;
 }
 
+// The replay to show at start: `--replay FILE`, or a lone FILE (a file
+// manager opening a replay with the game).
+QString replayArgument()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--replay"))
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+    }
+    return arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')) ? arguments[1] : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -222,6 +234,7 @@ int main(int argc, char** argv)
         return 1;
     try {
         QApplication::setApplicationName(QStringLiteral("Tarvo2"));
+        QApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
         tarvo::ui::installFontSubstitutes();
         QApplication::setWindowIcon(tarvo::ui::programIcon());
@@ -238,6 +251,8 @@ int main(int argc, char** argv)
         if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))
             exitAfterFirstPaint(Form1, sinceMain);
         Form1.show();
+        if (const QString replay = replayArgument(); !replay.isEmpty())
+            QTimer::singleShot(0, &Form1, [&Form1, replay] { Form1.watchReplay(replay); });
         return QApplication::exec();
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));

@@ -7,6 +7,7 @@
 #include "game/movement.h"
 #include "ui/input/key_map.h"
 #include "ui/prefs/preferences.h"
+#include "ui/replay/watch_window.h"
 #include "ui/view/board_view.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
@@ -16,20 +17,45 @@
 #include "ui/windows/about_box.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/options_form.h"
+#include "ui/windows/save_failure.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
 #include "ui/windows/top_ten.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
+#include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace tarvo::ui {
 
 namespace {
+
+// The recorder's clocks: a game's seed is drawn from the clock as it starts.
+tarvo::sim::RecorderWorld recorderWorld()
+{
+    return {[] {
+                return std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+            },
+            [] { return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(); },
+            [] {
+                return static_cast<std::uint64_t>(
+                    std::chrono::system_clock::now().time_since_epoch().count());
+            },
+            QCoreApplication::applicationVersion().isEmpty()
+                ? std::string("1.0.0")
+                : QCoreApplication::applicationVersion().toStdString()};
+}
 
 QSize primaryScreenSize()
 {
@@ -55,12 +81,12 @@ QIcon programIcon()
 TForm1::TForm1(QSize screenSize)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      hooks_(*this), timer1_(600,
-                             [this] {
-                                 tarvo::Timer1Timer(game_);
-                                 emit movementTick();
-                             }),
-      timer2_(1000, [this] { tarvo::Timer2Timer(game_); })
+      recorder_(game_, recorderWorld()), hooks_(*this), timer1_(600,
+                                                                [this] {
+                                                                    recorder_.movement_tick();
+                                                                    emit movementTick();
+                                                                }),
+      timer2_(1000, [this] { recorder_.clock_tick(); })
 {
     followZoomInControls();
     setObjectName(QStringLiteral("Form1"));
@@ -70,6 +96,7 @@ TForm1::TForm1(QSize screenSize)
     game_.hooks = &hooks_;
 
     game_.rng.seed(static_cast<std::uint64_t>(std::time(nullptr)));
+    recorder_.on_finished = [this](tarvo::sim::Recording recording) { keepReplay(std::move(recording)); };
 
     const QSize screen = screenSize.isValid() ? screenSize : primaryScreenSize();
     narrow_ = screen.width() == 640;
@@ -111,13 +138,9 @@ QSize TForm1::client() const
 
 void TForm1::menuClicked(MenuStrip::Button which)
 {
-    using Command = void (*)(tarvo::Game&);
-    static constexpr Command commands[MenuStrip::buttons] = {
-        tarvo::new_gameClick, tarvo::trainingClick, tarvo::optionsClick,
-        tarvo::Image1Click,   tarvo::helpClick,     tarvo::exitClick,
-    };
+    // The menu strip's pictures are in the order of the game's clicks.
     ensureSecondaryWindows();
-    commands[which](game_);
+    recorder_.click(static_cast<tarvo::sim::Click>(which));
 }
 
 Preferences& TForm1::preferences()
@@ -163,7 +186,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             target = target->parentWidget();
         const auto* key = static_cast<QKeyEvent*>(event);
         if (target == this && !catchesKeys(watched)) {
-            if (const WindowCommand command = input_.windowCommand(*key); command != WindowCommand::none) {
+            if (const WindowCommand command = input_.windowCommand(*key); command == WindowCommand::replays) {
+                showReplays();
+                return true;
+            } else if (command != WindowCommand::none) {
                 view_->apply(command);
                 return true;
             }
@@ -192,7 +218,9 @@ void TForm1::ensureSecondaryWindows()
     textform2_ = new Ttextform2(this, play, [this] { hooks_.set_paused(1); });
     textform2_->setObjectName(QStringLiteral("textform2"));
     topTen_ = new Ttop_ten(
-        this, play, [this] { return tarvo::take_final_score(game_); }, files_.scores);
+        this, play, [this] { return recorder_.take_final_score(); }, files_.scores);
+    connect(topTen_, &Ttop_ten::nameCommitted, this,
+            [this](const QString& name) { recorder_.name_entered(name.toStdString()); });
     topTen_->setObjectName(QStringLiteral("top_ten"));
     optionsForm_ =
         new Toptions_form(this, game_.options, play, preferences(), input_.steeringKeys(), files_.settings);
@@ -224,7 +252,7 @@ void TForm1::attachBoard()
 void TForm1::applicationStateChanged(Qt::ApplicationState state)
 {
     if (state != Qt::ApplicationActive && timer1_.isEnabled())
-        tarvo::set_paused(game_, 1);
+        recorder_.pause();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -257,7 +285,65 @@ void TForm1::focusOutEvent(QFocusEvent* event)
 void TForm1::deliverKey(int code, bool alt)
 {
     emit keyDelivered(code);
-    tarvo::FormKeyDown(game_, code, alt);
+    recorder_.key(code, alt);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A game still going is kept as it stands.
+    recorder_.leave();
+    QWidget::closeEvent(event);
+}
+
+std::filesystem::path TForm1::replayFolder() const
+{
+    if (!files_.replays.empty())
+        return files_.replays;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(dataHome.toStdString()) / "tarvo2" / "replays";
+}
+
+void TForm1::keepReplay(tarvo::sim::Recording recording)
+{
+    const tarvo::ReplayFolder folder(replayFolder());
+    const tarvo::ReplayFolder::Saved saved = folder.save(recording.text, recording.header);
+    if (saved.failure) {
+        if (!replayFailureTold_ && isVisible())
+            showSaveNotice(this, replayNotSavedText(saved.failure, saved.path));
+        replayFailureTold_ = true;
+    } else {
+        const std::vector<tarvo::ScoreEntry> table =
+            topTen_ != nullptr ? topTen_->entries() : std::vector<tarvo::ScoreEntry>{};
+        folder.prune(table);
+    }
+    emit replaySaved(QString::fromStdString(saved.path.string()), static_cast<bool>(saved.failure));
+}
+
+void TForm1::showReplays()
+{
+    const tarvo::ReplayFolder folder(replayFolder());
+    std::optional<std::filesystem::path> path;
+    if (topTen_ != nullptr && topTen_->isVisible()) {
+        if (const std::optional<tarvo::ScoreEntry> entry = topTen_->chosenEntry())
+            path = folder.find(*entry);
+    } else {
+        path = folder.newest();
+    }
+    if (!path) {
+        showSaveNotice(QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this,
+                       QCoreApplication::translate("WatchWindow", "There is no replay of this game."));
+        return;
+    }
+    watchReplay(QString::fromStdString(path->string()));
+}
+
+void TForm1::watchReplay(const QString& path)
+{
+    // A game in play waits while a replay is watched.
+    if (timer1_.isEnabled())
+        recorder_.pause();
+    QWidget* over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
+    watchReplayFile(over, path, [this](int event) { playSound(event); });
 }
 
 void TForm1::paintEvent(QPaintEvent* event)

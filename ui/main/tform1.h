@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state.h"
+#include "sim/recorder.h"
 #include "ui/hooks/qt_hooks.h"
 #include "ui/input/input.h"
 #include "ui/main/game_timer.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QSize>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,8 @@ QIcon programIcon();
 struct GameFiles {
     std::string settings;
     std::string scores = "Tarvo.ten";
+    // Where the replays of the games are kept; empty: the usual place.
+    std::string replays;
 };
 
 // The main window: the menu strip, the board and the status panel. It owns
@@ -59,6 +63,12 @@ public:
     void restoreView();
 
     tarvo::Game& game() { return game_; }
+    // Every call into the game goes through it; it records each game.
+    tarvo::sim::Recorder& recorder() { return recorder_; }
+    // The folder the replays are kept in.
+    std::filesystem::path replayFolder() const;
+    // Shows a replay file (F8, --replay); returns when its window closes.
+    void watchReplay(const QString& path);
     View& view() { return *view_; }
     Input& input() { return input_; }
     // tarvo2.conf beside the settings file of createSecondaryWindows, opened
@@ -96,8 +106,11 @@ signals:
     void keyDelivered(int code);
     // The window has been painted for the first time.
     void firstPainted();
+    // A game's replay has been written (or could not be: failed).
+    void replaySaved(const QString& path, bool failed);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -115,9 +128,15 @@ private:
     // Each picture at the new zoom; the art of other zooms let go after.
     void relayout(Zoom zoom);
     void deliverKey(int code, bool alt);
+    void keepReplay(tarvo::sim::Recording recording);
+    // F8: the replay of the top ten's chosen row while the top ten shows,
+    // else the last game's.
+    void showReplays();
 
     tarvo::Game game_;
+    tarvo::sim::Recorder recorder_;
     QtHooks hooks_;
+    bool replayFailureTold_ = false;
     Input input_;
     bool narrow_ = false;
     GameTimer timer1_;

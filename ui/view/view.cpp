@@ -130,6 +130,7 @@ void View::apply(WindowCommand command)
     case WindowCommand::zoom_reset:
         setWindowZoom(Zoom(Zoom::least));
         break;
+    case WindowCommand::replays: // the main window's
     case WindowCommand::none:
         break;
     }

@@ -76,6 +76,15 @@ QString scoreNotSavedText(const tarvo::FileFailure& failure, const fs::path& fil
         .arg(reason(failure, file));
 }
 
+QString replayNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
+{
+    //: %1 is the reason, the end of a sentence ("the disk is full.").
+    return text(QT_TRANSLATE_NOOP(
+                    "SaveFailure",
+                    "The replay of this game could not be saved: %1 The game goes on as before."))
+        .arg(reason(failure, file));
+}
+
 QString optionsNotSavedText(const tarvo::FileFailure& failure, const fs::path& file)
 {
     //: %1 is the reason, the end of a sentence ("the disk is full.").

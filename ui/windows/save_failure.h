@@ -14,6 +14,7 @@ namespace tarvo::ui {
 // that was to be written.
 QString scoreNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 QString optionsNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
+QString replayNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 QString preferencesNotSavedText(const tarvo::FileFailure& failure, const std::filesystem::path& file);
 // What the player is told while another program holds the score file, and
 // once the score has been written after all.

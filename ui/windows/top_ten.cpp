@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 namespace tarvo::ui {
 
@@ -239,9 +240,50 @@ void Ttop_ten::fill_table()
     }
 }
 
+std::vector<tarvo::ScoreEntry> Ttop_ten::entries() const
+{
+    std::vector<tarvo::ScoreEntry> rows;
+    for (int k = 1; k <= tarvo::score_entries; ++k)
+        rows.push_back({table_.score(k), table_.entry_name(k)});
+    return rows;
+}
+
+std::optional<tarvo::ScoreEntry> Ttop_ten::chosenEntry() const
+{
+    const int k = chosen_ != 0 ? chosen_ : (new_score_ > 0 ? new_rank_ : 1);
+    if (table_.score(k) <= 0)
+        return std::nullopt;
+    return tarvo::ScoreEntry{table_.score(k), table_.entry_name(k)};
+}
+
+void Ttop_ten::chooseRow(int step)
+{
+    // The first press shows the row F8 would take; the next ones move it.
+    if (chosen_ == 0)
+        chosen_ = new_score_ > 0 ? new_rank_ : 1;
+    else
+        chosen_ = std::clamp(chosen_ + step, 1, tarvo::score_entries);
+    markChosenRow();
+}
+
+void Ttop_ten::markChosenRow()
+{
+    for (int k = 1; k <= tarvo::score_entries; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const QString look =
+            k == chosen_ ? QStringLiteral("background-color: rgb(255, 236, 160);") : QString();
+        names_[i]->setStyleSheet(look);
+        scores_[i]->setStyleSheet(look);
+    }
+}
+
 void Ttop_ten::FormActivate()
 {
     setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Top Ten Scores"));
+    if (chosen_ != 0) {
+        chosen_ = 0;
+        markChosenRow();
+    }
     hideSaveFailure();
     nameNote_->hide();
     if (failureWhileHidden_) {
@@ -283,6 +325,7 @@ void Ttop_ten::Edit1Exit()
     nameNote_->hide();
     Button1_->setFocus();
     fill_table();
+    emit nameCommitted(QString::fromStdU32String(tarvo::shown_name(table_.entry_name(new_rank_))));
     tellSaving(commit.failure, commit.waiting);
 }
 
@@ -413,6 +456,15 @@ void Ttop_ten::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (focusWidget() != Edit1_) {
+            chooseRow(event->key() == Qt::Key_Up ? -1 : 1);
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,17 @@ public:
     // corner and shows it modally.
     void showModal();
 
+    // The ten entries as the table holds them.
+    std::vector<tarvo::ScoreEntry> entries() const;
+    // The row chosen with Up and Down; until then the row of the score just
+    // entered, or else the best.
+    std::optional<tarvo::ScoreEntry> chosenEntry() const;
+
+signals:
+    // A name has been stored for the score just entered, as the table shows
+    // it.
+    void nameCommitted(const QString& name);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -55,6 +68,9 @@ private:
     void FormActivate();
     void Edit1Exit();
     void Button1Click();
+    // Up and Down move the chosen row (F8 shows its game).
+    void chooseRow(int step);
+    void markChosenRow();
 
     QWidget* main_;
     PlaySound playSound_;
@@ -63,6 +79,7 @@ private:
     std::int32_t new_score_ = 0;
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
+    int chosen_ = 0;        // the row chosen with Up and Down; 0: none yet
     bool saveFailureTold_ = false;
     bool noteTellsWaiting_ = false;
     bool failureWhileHidden_ = false; // to be told at the next showing

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "sim/replay_player.h"
+#include "ui/sound/sound_event.h"
+#include "ui/view/zoom.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace tarvo::ui {
+
+class BoardView;
+class StatusPanel;
+
+// Shows a replay as the game looked: the board, the status panel and the
+// sounds, paced by the times the recording kept. The keys are the window's
+// own and never reach a game:
+//   Space or P   pause and resume
+//   Plus, Minus  faster and slower: 1/2x, 1x, 2x, 4x, 8x
+//   Right        one movement tick on, while paused
+//   N            on to the start of the next level
+//   Esc          leave
+// Every line of the replay is played at any speed; a pause of the player
+// longer than three seconds is shortened to three. A replay that cannot be
+// read, or that does not play as it says, shows why instead.
+class WatchWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int speeds = 5;
+    WatchWindow(QWidget* main, std::string text, PlaySound playSound);
+    ~WatchWindow() override;
+
+    const sim::ReplayPlayer& player() const { return *player_; }
+    // Empty while the replay plays; else what the window tells the player.
+    const QString& problem() const { return problem_; }
+    bool paused() const { return paused_; }
+    int speedIndex() const { return speed_; } // 0: 1/2x .. 4: 8x
+    bool finished() const { return player_->at_end(); }
+
+    // Shows why the replay cannot be played, instead of playing it.
+    void showProblem(const QString& why);
+
+    void togglePause();
+    void faster();
+    void slower();
+    void stepMove();
+    void nextLevel();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void relayout(Zoom zoom);
+    // Plays every line that is due by now, then waits for the next.
+    void advance();
+    void schedule();
+    void playStep(bool withSound);
+    void show(const std::vector<std::string>& calls, bool withSound);
+    void refreshCaption();
+    double speedFactor() const;
+
+    std::unique_ptr<sim::ReplayPlayer> player_;
+    PlaySound playSound_;
+    BoardView* board_ = nullptr;
+    std::unique_ptr<StatusPanel> panel_;
+    QLabel* caption_ = nullptr;
+    QLabel* keysLine_ = nullptr;
+    QLabel* message_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QElapsedTimer clock_;
+    QString problem_;
+    bool paused_ = false;
+    int speed_ = 1;
+    double replayMs_ = 0; // how far the replay's own time has come
+    double dueMs_ = 0;    // when the next line is due, in the replay's time
+};
+
+// Opens the window over `main` for a replay file and returns when it closes.
+void watchReplayFile(QWidget* main, const QString& path, const PlaySound& playSound);
+
+} // namespace tarvo::ui
