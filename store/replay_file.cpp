@@ -211,7 +211,11 @@ ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader
 
 std::vector<StoredReplay> ReplayFolder::list() const
 {
-    std::vector<StoredReplay> replays;
+    struct Listed {
+        StoredReplay replay;
+        fs::file_time_type written;
+    };
+    std::vector<Listed> listed;
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
@@ -221,12 +225,18 @@ std::vector<StoredReplay> ReplayFolder::list() const
         if (file.failure || file.too_large)
             continue;
         if (HeaderReading reading = read_replay_header(file.text); reading.header)
-            replays.push_back({path, std::move(*reading.header)});
+            listed.push_back({{path, std::move(*reading.header)}, it->last_write_time(error)});
     }
-    // Names start with the date and time, so the newest sort last.
-    std::sort(replays.begin(), replays.end(), [](const StoredReplay& a, const StoredReplay& b) {
-        return a.path.filename() > b.path.filename();
+    // Newest first: by the moment the game began, then by when the file was
+    // written (two games of the same second).
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        if (a.replay.header.date != b.replay.header.date)
+            return a.replay.header.date > b.replay.header.date;
+        return a.written > b.written;
     });
+    std::vector<StoredReplay> replays;
+    for (Listed& entry : listed)
+        replays.push_back(std::move(entry.replay));
     return replays;
 }
 

@@ -76,6 +76,7 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     message_->setWordWrap(true);
     message_->hide();
 
+    clock_.start();
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
@@ -102,7 +103,7 @@ void WatchWindow::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         ZoomLayout::of(this).placeWindow([this] { centre_over_main(parentWidget(), this); });
     if (!event->spontaneous() && problem_.isEmpty()) {
-        clock_.start();
+        clock_.restart();
         schedule();
     }
 }
@@ -125,7 +126,7 @@ double WatchWindow::speedFactor() const
 
 void WatchWindow::schedule()
 {
-    if (paused_ || !problem_.isEmpty() || player_->at_end()) {
+    if (paused_ || !problem_.isEmpty() || player_->at_end() || !isVisible()) {
         timer_->stop();
         return;
     }
@@ -133,9 +134,16 @@ void WatchWindow::schedule()
     timer_->start(static_cast<int>(wait));
 }
 
+void WatchWindow::bankTime()
+{
+    const double realMs = static_cast<double>(clock_.restart());
+    if (!paused_)
+        replayMs_ += realMs * speedFactor();
+}
+
 void WatchWindow::advance()
 {
-    replayMs_ += static_cast<double>(clock_.restart()) * speedFactor();
+    bankTime();
     while (!paused_ && problem_.isEmpty() && !player_->at_end() && dueMs_ <= replayMs_) {
         playStep(true);
         dueMs_ += std::min(static_cast<double>(player_->delay_of_next()), longest_wait_ms);
@@ -151,10 +159,10 @@ void WatchWindow::playStep(bool withSound)
             showProblem(QString::fromStdString(player_->error()));
         return;
     }
-    show(player_->driver().hooks().calls, withSound);
+    showCalls(player_->driver().hooks().calls, withSound);
 }
 
-void WatchWindow::show(const std::vector<std::string>& calls, bool withSound)
+void WatchWindow::showCalls(const std::vector<std::string>& calls, bool withSound)
 {
     tarvo::Game& g = player_->driver().game();
     StatusPanel& panel = *panel_;
@@ -201,23 +209,26 @@ void WatchWindow::refreshCaption()
 
 void WatchWindow::togglePause()
 {
+    bankTime();
     paused_ = !paused_;
-    replayMs_ = std::max(replayMs_, 0.0);
-    clock_.restart();
     refreshCaption();
     schedule();
 }
 
 void WatchWindow::faster()
 {
+    bankTime();
     speed_ = std::min(speed_ + 1, speeds - 1);
-    advance();
+    refreshCaption();
+    schedule();
 }
 
 void WatchWindow::slower()
 {
+    bankTime();
     speed_ = std::max(speed_ - 1, 0);
-    advance();
+    refreshCaption();
+    schedule();
 }
 
 void WatchWindow::stepMove()

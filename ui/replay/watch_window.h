@@ -60,9 +60,11 @@ private:
     void relayout(Zoom zoom);
     // Plays every line that is due by now, then waits for the next.
     void advance();
+    // Moves the replay's time on by the real time since the last look.
+    void bankTime();
     void schedule();
     void playStep(bool withSound);
-    void show(const std::vector<std::string>& calls, bool withSound);
+    void showCalls(const std::vector<std::string>& calls, bool withSound);
     void refreshCaption();
     double speedFactor() const;
 
