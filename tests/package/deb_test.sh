@@ -52,6 +52,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$scratch/fil
 	echo "-rwxr-xr-x root/root ./usr/libexec/tarvo2/tarvo2-menu"
 	echo "-rw-r--r-- root/root ./usr/share/applications/tarvo2.desktop"
 	echo "-rw-r--r-- root/root ./usr/share/man/man6/tarvo2.6.gz"
+	echo "-rw-r--r-- root/root ./usr/share/mime/packages/tarvo2.xml"
 	echo "-rw-r--r-- root/root ./usr/share/metainfo/$app_id.metainfo.xml"
 	for size in 16 32 48 64 128 256; do
 		echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png"
@@ -62,7 +63,7 @@ diff "$scratch/expected" "$scratch/files" >"$scratch/files.diff" ||
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-expect_equal "menu command" /usr/libexec/tarvo2/tarvo2-menu \
+expect_equal "menu command" "/usr/libexec/tarvo2/tarvo2-menu %f" \
 	"$(value_of "$root/usr/share/applications/tarvo2.desktop" Exec)"
 grep -qx "game='/usr/bin/tarvo2'" "$root/usr/libexec/tarvo2/tarvo2-menu" ||
 	fail "the menu launcher does not start /usr/bin/tarvo2"
