@@ -74,8 +74,9 @@ void BM_movement_tick_recorded(benchmark::State& state)
 {
     Game g;
     std::int64_t now = 0;
-    sim::Recorder recorder(g, {[&now] { return now += 150; }, [] { return std::string("2026-12-17T04:18:33"); },
-                               [] { return std::uint64_t{7}; }, "bench"});
+    sim::Recorder recorder(g,
+                           {[&now] { return now += 150; }, [] { return std::string("2026-12-17T04:18:33"); },
+                            [] { return std::uint64_t{7}; }, "bench"});
     RingWalk walk;
     long ticks = 0;
     for (auto _ : state) {
@@ -116,8 +117,8 @@ std::string ten_minute_replay()
 void BM_write_ten_minute_replay(benchmark::State& state)
 {
     const std::string text = ten_minute_replay();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tarvo-replay-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tarvo-replay-bench-" + std::to_string(std::random_device{}()));
     const ReplayFolder replays(folder);
     ReplayHeader header{"1.0.0", "2026-12-17T04:18:33", "game", 1, 12345, 7, "ANNA"};
     for (auto _ : state) {

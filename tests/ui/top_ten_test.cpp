@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <initializer_list>
@@ -165,6 +166,36 @@ private slots:
         QCOMPARE(editTop, -1);
         QCOMPARE(readFile(path_), file);
         QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_button});
+    }
+
+    // The row whose game F8 shows: the score just entered, then the rows
+    // chosen with Up and Down; the name stored is told as the table shows it.
+    void theRowToWatchIsChosenWithUpAndDown()
+    {
+        writeScores(path_, {500, 400, 300});
+        offers_ = {450};
+        makeWindow();
+        QSignalSpy committed(top_.get(), &Ttop_ten::nameCommitted);
+        std::vector<std::int32_t> chosen;
+        QString chosenName;
+        whenModalShown([&](QWidget* window) {
+            QTest::keyClicks(part<QLineEdit>(window, "Edit1"), QStringLiteral("abc"));
+            pressKey(window, Qt::Key_Return);
+            chosen.push_back(top_->chosenEntry()->score);
+            chosenName = QString::fromStdString(top_->chosenEntry()->name);
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+                pressKey(window, key);
+                chosen.push_back(top_->chosenEntry()->score);
+            }
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        QCOMPARE(committed.count(), 1);
+        QCOMPARE(committed.at(0).at(0).toString(), QStringLiteral("ABC ......"));
+        QCOMPARE(chosenName, QStringLiteral("ABC ......"));
+        QCOMPARE(chosen, (std::vector<std::int32_t>{450, 450, 400, 450, 500, 500}));
+        QCOMPARE(top_->entries().size(), std::size_t(10));
+        QCOMPARE(top_->entries()[1].score, 450);
     }
 
     // Enter, Tab away and a click on the button all store the name; the

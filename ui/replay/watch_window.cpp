@@ -100,8 +100,13 @@ void WatchWindow::relayout(Zoom zoom)
 void WatchWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ZoomLayout::of(this).placeWindow([this] { centre_over_main(parentWidget(), this); });
+    if (!event->spontaneous()) {
+        // Over the main window, also when opened from the top ten.
+        QWidget* main = parentWidget();
+        while (main != nullptr && main->parentWidget() != nullptr)
+            main = main->parentWidget();
+        ZoomLayout::of(this).placeWindow([this, main] { centre_over_main(main, this); });
+    }
     if (!event->spontaneous() && problem_.isEmpty()) {
         clock_.restart();
         schedule();

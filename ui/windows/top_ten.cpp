@@ -173,6 +173,7 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
         "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0 2px; }"));
     Edit1_->hide();
     Edit1_->installEventFilter(this);
+    Button1_->installEventFilter(this);
 
     Button1_->setObjectName(QStringLiteral("Button1"));
     layout.place(Button1_, QRect(88, 352, 105, 27));
@@ -423,6 +424,15 @@ void Ttop_ten::Button1Click()
 
 bool Ttop_ten::eventFilter(QObject* watched, QEvent* event)
 {
+    // The button would take Up and Down for moving the focus; here they
+    // choose the row.
+    if (watched == Button1_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            chooseRow(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
     if (watched == Edit1_) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
