@@ -321,6 +321,9 @@ void TForm1::keepReplay(tarvo::sim::Recording recording)
 
 void TForm1::showReplays()
 {
+    // One replay at a time.
+    if (qobject_cast<WatchWindow*>(QApplication::activeModalWidget()) != nullptr)
+        return;
     const tarvo::ReplayFolder folder(replayFolder());
     std::optional<std::filesystem::path> path;
     if (topTen_ != nullptr && topTen_->isVisible()) {

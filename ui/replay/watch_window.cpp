@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace tarvo::ui {
 
@@ -136,12 +137,15 @@ void WatchWindow::schedule()
         return;
     }
     const double wait = std::max(0.0, (dueMs_ - replayMs_) / speedFactor());
-    timer_->start(static_cast<int>(wait));
+    timer_->start(static_cast<int>(std::ceil(wait)));
 }
 
 void WatchWindow::bankTime()
 {
-    const double realMs = static_cast<double>(clock_.restart());
+    // Nanoseconds: a timer of a millisecond or less must still move the
+    // replay on.
+    const double realMs = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    clock_.restart();
     if (!paused_)
         replayMs_ += realMs * speedFactor();
 }
