@@ -61,3 +61,18 @@ if(SH)
     endif()
   endforeach()
 endif()
+
+# --check plays a replay silently: status 0 and one line when it ends as its
+# header says, 3 when it does not, 2 when the file cannot be read.
+file(WRITE ${WORK}/replay_ok.tarvo2-replay "# tarvo2 replay 1\n# score: 0\n# level: 0\nseed 3\nclick training\ntick1 # +500\n")
+file(WRITE ${WORK}/replay_other.tarvo2-replay "# tarvo2 replay 1\n# score: 70\n# level: 0\nseed 3\nclick training\n")
+function(expect_check file status out err)
+  execute_process(COMMAND ${SIM} --check ${WORK}/${file} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
+  if(NOT rc STREQUAL "${status}" OR NOT o MATCHES "${out}" OR NOT e MATCHES "${err}")
+    message(FATAL_ERROR "--check ${file}: status ${rc}, out [${o}], err [${e}]")
+  endif()
+endfunction()
+expect_check(replay_ok.tarvo2-replay 0 "^replay ok: score 0, level 0, 1 moves\n$" "^$")
+expect_check(replay_other.tarvo2-replay 3 "^$" "the game ends with the score 0, the replay says 70\n$")
+expect_check(no_such.tarvo2-replay 2 "^$" "^error: cannot read .*no_such.tarvo2-replay: ")
+expect_check(a_folder 2 "^$" "^error: cannot read .*a_folder: ")
