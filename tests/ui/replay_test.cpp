@@ -1,3 +1,4 @@
+#include "modal_closer.h"
 #include "sim/names.h"
 #include "sim/replay_player.h"
 #include "store/replay_file.h"
@@ -23,26 +24,6 @@ using tarvo::ui::TForm1;
 using tarvo::ui::WatchWindow;
 
 namespace {
-
-// Closes every modal window shortly after it opens, as a player who clicks
-// OK at once; the quit question is answered No.
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        connect(&timer_, &QTimer::timeout, this, [] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(window))
-                box->done(QMessageBox::No);
-            else if (auto* dialog = qobject_cast<QDialog*>(window))
-                dialog->done(1);
-        });
-        timer_.start(5);
-    }
-
-private:
-    QTimer timer_;
-};
 
 int countLines(const std::string& text, const std::string& command)
 {
