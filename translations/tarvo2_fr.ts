@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Manette connectée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Manette déconnectée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>diriger, se déplacer</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>rejouer, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>entraînement</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>zoom arrière</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>zoom avant</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>top 10</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>croix, stick gauche</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -179,12 +243,12 @@
     <message>
         <source>Your zoom and key choices could not be saved: %1 They stay as you chose them until you close the game.</source>
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
-        <translation>Ton choix de zoom et de touches n&apos;a pas pu être enregistré : %1 Il reste comme tu l&apos;as choisi jusqu&apos;à ce que tu fermes le jeu.</translation>
+        <translation>Ton choix de zoom et de touches n&apos;a pas pu être enregistré&#xa0;: %1 Il reste comme tu l&apos;as choisi jusqu&apos;à ce que tu fermes le jeu.</translation>
     </message>
     <message>
         <source>Your score waits to be saved: another program is using %1. It is saved as soon as that program lets go of the file.</source>
         <extracomment>%1 is the score file&apos;s path.</extracomment>
-        <translation>Ton score attend d&apos;être enregistré : un autre programme utilise %1. Il sera enregistré dès que ce programme libérera le fichier.</translation>
+        <translation>Ton score attend d&apos;être enregistré&#xa0;: un autre programme utilise %1. Il sera enregistré dès que ce programme libérera le fichier.</translation>
     </message>
     <message>
         <source>Your score has been saved.</source>
@@ -463,6 +527,31 @@
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>croix/stick haut</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>croix/stick droite</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>croix/stick bas</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>croix/stick gauche</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Manette&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>
@@ -726,7 +815,7 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>« %1 » ne peut pas figurer dans un nom : le tableau ne connaît que les lettres d&apos;Europe de l&apos;Ouest, les chiffres et les signes.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas figurer dans un nom&#xa0;: le tableau ne connaît que les lettres d&apos;Europe de l&apos;Ouest, les chiffres et les signes.</translation>
     </message>
 </context>
 <context>
@@ -741,11 +830,11 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     </message>
     <message>
         <source>tarvo2: QT_SCALE_FACTOR=%1 is not a scale the game can use: give a number from 1 to 8, or unset it</source>
-        <translation>tarvo2 : QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu : donne un nombre de 1 à 8, ou supprime la variable</translation>
+        <translation>tarvo2&#xa0;: QT_SCALE_FACTOR=%1 n&apos;est pas une échelle utilisable par le jeu&#xa0;: donne un nombre de 1 à 8, ou supprime la variable</translation>
     </message>
     <message>
         <source>tarvo2: the screen&apos;s scale, %1, is outside what the game can show (1 to 8); check QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS</source>
-        <translation>tarvo2 : l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (1 à 8) ; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
+        <translation>tarvo2&#xa0;: l&apos;échelle de l&apos;écran, %1, est hors de ce que le jeu peut afficher (1 à 8)&#xa0;; vérifie QT_SCALE_FACTOR et QT_SCREEN_SCALE_FACTORS</translation>
     </message>
 </context>
 </TS>
