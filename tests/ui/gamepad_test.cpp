@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -273,6 +275,59 @@ private slots:
             key == Qt::Key_unknown ? std::vector<QKeyCombination>{}
                                    : std::vector<QKeyCombination>{QKeyCombination(Qt::Key(key))};
         QCOMPARE(trap.keys, expected);
+    }
+
+    // What each button gives a button with the focus in another window.
+    void buttonsGiveOtherWindowsTheirKeys_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("key");
+        const int noKey = Qt::Key_unknown;
+        QTest::newRow("A presses the button") << int(SDL_CONTROLLER_BUTTON_A) << int(Qt::Key_Space);
+        QTest::newRow("B goes back") << int(SDL_CONTROLLER_BUTTON_B) << int(Qt::Key_Escape);
+        QTest::newRow("Start is P") << int(SDL_CONTROLLER_BUTTON_START) << int(Qt::Key_P);
+        QTest::newRow("X slower") << int(SDL_CONTROLLER_BUTTON_X) << int(Qt::Key_Minus);
+        QTest::newRow("Y faster") << int(SDL_CONTROLLER_BUTTON_Y) << int(Qt::Key_Plus);
+        QTest::newRow("right is the arrow") << int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) << int(Qt::Key_Right);
+        QTest::newRow("Back does nothing") << int(SDL_CONTROLLER_BUTTON_BACK) << noKey;
+        QTest::newRow("R3 does nothing") << int(SDL_CONTROLLER_BUTTON_RIGHTSTICK) << noKey;
+    }
+
+    void buttonsGiveOtherWindowsTheirKeys()
+    {
+        QFETCH(int, button);
+        QFETCH(int, key);
+        VirtualPad pad(*pads_, "Test Pad");
+        QDialog window(form_.get());
+        auto* focused = new QPushButton(QStringLiteral("OK"), &window);
+        std::vector<QKeyCombination> given;
+        whenModalShown([&](QWidget*) {
+            focused->setFocus();
+            KeyTrap trap(*focused);
+            pad.press(static_cast<SDL_GameControllerButton>(button));
+            given = trap.keys;
+            window.done(0);
+        });
+        window.exec();
+        const std::vector<QKeyCombination> expected =
+            key == Qt::Key_unknown ? std::vector<QKeyCombination>{}
+                                   : std::vector<QKeyCombination>{QKeyCombination(Qt::Key(key))};
+        QCOMPARE(given, expected);
+    }
+
+    // Back asks the quit question; B answers it No and the game stays.
+    void quitQuestionAnsweredWithThePad()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        QString question;
+        whenModalShown([&](QWidget* window) {
+            question = qobject_cast<QMessageBox*>(window) != nullptr ? window->windowTitle() : QString();
+            pad.press(SDL_CONTROLLER_BUTTON_B);
+        });
+        pad.press(SDL_CONTROLLER_BUTTON_BACK);
+        QVERIFY(!question.isNull());
+        QVERIFY(form_->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void shouldersZoom()

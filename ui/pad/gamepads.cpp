@@ -40,6 +40,10 @@ QString keyText(int key)
         return QStringLiteral("\t");
     case Qt::Key_P:
         return QStringLiteral("p");
+    case Qt::Key_Plus:
+        return QStringLiteral("+");
+    case Qt::Key_Minus:
+        return QStringLiteral("-");
     default:
         return {};
     }

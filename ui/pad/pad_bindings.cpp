@@ -11,7 +11,9 @@ constexpr QKeyCombination none{Qt::Key_unknown};
 // The main window gets the keys of the game's key table, so that a button
 // does exactly what its key does: the arrows steer (quick turns included), P
 // pauses, Escape asks the quit question, F1 to F5 the menu's commands. The
-// other windows get the keys that move their focus and press their buttons.
+// other windows get the keys that move their focus and press their buttons,
+// and X and Y give Minus and Plus, the slower and faster of a window that
+// plays something at a speed.
 // The triggers and the right stick's click are the buttons a thumb on the
 // left stick and a finger on the face buttons leave free: options, top ten
 // and help, the commands a player needs between games.
@@ -26,8 +28,8 @@ const std::array<PadBinding, pad_buttons> bindings = {{
     {PadButton::a, Qt::Key_Return, Qt::Key_Return, WindowCommand::none,
      QT_TRANSLATE_NOOP("Pad", "play again, OK")},
     {PadButton::b, none, Qt::Key_Escape, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "back")},
-    {PadButton::x, Qt::Key_F1, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "new game")},
-    {PadButton::y, Qt::Key_F2, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "training")},
+    {PadButton::x, Qt::Key_F1, Qt::Key_Minus, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "new game")},
+    {PadButton::y, Qt::Key_F2, Qt::Key_Plus, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "training")},
     {PadButton::start, Qt::Key_P, Qt::Key_P, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "pause")},
     {PadButton::back, Qt::Key_Escape, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "quit")},
     {PadButton::left_shoulder, none, none, WindowCommand::zoom_out, QT_TRANSLATE_NOOP("Pad", "zoom out")},
