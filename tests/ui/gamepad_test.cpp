@@ -280,39 +280,42 @@ private slots:
     // What each button gives a button with the focus in another window.
     void buttonsGiveOtherWindowsTheirKeys_data()
     {
+        using Keys = std::vector<int>;
         QTest::addColumn<int>("button");
-        QTest::addColumn<int>("key");
-        const int noKey = Qt::Key_unknown;
-        QTest::newRow("A presses the button") << int(SDL_CONTROLLER_BUTTON_A) << int(Qt::Key_Space);
-        QTest::newRow("B goes back") << int(SDL_CONTROLLER_BUTTON_B) << int(Qt::Key_Escape);
-        QTest::newRow("Start is P") << int(SDL_CONTROLLER_BUTTON_START) << int(Qt::Key_P);
-        QTest::newRow("X slower") << int(SDL_CONTROLLER_BUTTON_X) << int(Qt::Key_Minus);
-        QTest::newRow("Y faster") << int(SDL_CONTROLLER_BUTTON_Y) << int(Qt::Key_Plus);
-        QTest::newRow("right is the arrow") << int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) << int(Qt::Key_Right);
-        QTest::newRow("Back does nothing") << int(SDL_CONTROLLER_BUTTON_BACK) << noKey;
-        QTest::newRow("R3 does nothing") << int(SDL_CONTROLLER_BUTTON_RIGHTSTICK) << noKey;
+        QTest::addColumn<Keys>("keys");
+        QTest::newRow("A presses the button") << int(SDL_CONTROLLER_BUTTON_A) << Keys{Qt::Key_Space};
+        QTest::newRow("B goes back") << int(SDL_CONTROLLER_BUTTON_B) << Keys{Qt::Key_Escape};
+        QTest::newRow("Start is P") << int(SDL_CONTROLLER_BUTTON_START) << Keys{Qt::Key_P};
+        QTest::newRow("X slower") << int(SDL_CONTROLLER_BUTTON_X) << Keys{Qt::Key_Minus};
+        QTest::newRow("Y faster") << int(SDL_CONTROLLER_BUTTON_Y) << Keys{Qt::Key_Plus};
+        // A push button takes the arrows and stays: Tab moves on.
+        QTest::newRow("right: the arrow, then on")
+            << int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) << Keys{Qt::Key_Right, Qt::Key_Tab};
+        QTest::newRow("up: the arrow, then back")
+            << int(SDL_CONTROLLER_BUTTON_DPAD_UP) << Keys{Qt::Key_Up, Qt::Key_Backtab};
+        QTest::newRow("Back does nothing") << int(SDL_CONTROLLER_BUTTON_BACK) << Keys{};
+        QTest::newRow("R3 does nothing") << int(SDL_CONTROLLER_BUTTON_RIGHTSTICK) << Keys{};
     }
 
     void buttonsGiveOtherWindowsTheirKeys()
     {
+        using Keys = std::vector<int>;
         QFETCH(int, button);
-        QFETCH(int, key);
+        QFETCH(Keys, keys);
         VirtualPad pad(*pads_, "Test Pad");
         QDialog window(form_.get());
         auto* focused = new QPushButton(QStringLiteral("OK"), &window);
-        std::vector<QKeyCombination> given;
+        Keys given;
         whenModalShown([&](QWidget*) {
             focused->setFocus();
             KeyTrap trap(*focused);
             pad.press(static_cast<SDL_GameControllerButton>(button));
-            given = trap.keys;
+            for (const QKeyCombination key : trap.keys)
+                given.push_back(key.key());
             window.done(0);
         });
         window.exec();
-        const std::vector<QKeyCombination> expected =
-            key == Qt::Key_unknown ? std::vector<QKeyCombination>{}
-                                   : std::vector<QKeyCombination>{QKeyCombination(Qt::Key(key))};
-        QCOMPARE(given, expected);
+        QCOMPARE(given, keys);
     }
 
     // Back asks the quit question; B answers it No and the game stays.

@@ -224,10 +224,10 @@ void Gamepads::pressInWindow(QWidget* focus, QWidget* window, PadButton button)
         return;
     const QPointer<QWidget> focused(focus);
     const bool taken = tapKey(focus, key);
-    // Where the control has no use for the arrow, it moves the focus as Tab
-    // and Shift+Tab do.
-    if (isDirection(button) && !taken && !focused.isNull() && QApplication::focusWidget() == focus &&
-        window->isVisible())
+    // Where the control has no use for the arrow (a button takes arrows but
+    // may do nothing with them), it moves the focus as Tab and Shift+Tab do.
+    const bool stayed = !focused.isNull() && QApplication::focusWidget() == focus && window->isVisible();
+    if (isDirection(button) && stayed && (!taken || qobject_cast<QAbstractButton*>(focus) != nullptr))
         tapKey(focus, forwards(button) ? QKeyCombination(Qt::Key_Tab) : QKeyCombination(Qt::Key_Backtab));
 }
 
