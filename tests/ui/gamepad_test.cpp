@@ -404,7 +404,7 @@ private slots:
         QVERIFY(name != nullptr);
         QCOMPARE(name->text(), QStringLiteral("Pad: Test Pad"));
         QVERIFY(!name->isHidden());
-        QCOMPARE(keys.width(), 640);
+        QCOMPARE(keys.width(), 690);
         QVERIFY(keys.findChild<QLabel*>(QStringLiteral("padButtons"))
                     ->text()
                     .contains(QStringLiteral("RT: options")));

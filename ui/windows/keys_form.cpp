@@ -23,9 +23,9 @@ constexpr int row_height = 30;
 // The window's size without a pad, and its width with one: the pad's
 // buttons in two columns right of the keys.
 constexpr QSize keys_size(400, 318);
-constexpr int width_with_pad = 640;
+constexpr int width_with_pad = 690;
 constexpr int pad_column = 400;
-constexpr int pad_other_column = 528;
+constexpr int pad_other_column = 548;
 
 struct Row {
     const char* command;
