@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Gamepad verbunden: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Gamepad getrennt: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>steuern, wählen</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>noch einmal, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>verkleinern</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>vergrößern</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Steuerkreuz, linker Stick</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -471,6 +535,31 @@
         <source>none</source>
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>Kreuz/Stick hoch</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>Kreuz/Stick rechts</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>Kreuz/Stick runter</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>Kreuz/Stick links</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Gamepad: %1</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Mando conectado: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Mando desconectado: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>dirigir, mover</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>jugar otra vez, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>atrás</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>entrenamiento</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>alejar</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>acercar</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>top 10</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opciones</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ayuda</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>cruceta, stick izquierdo</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -471,6 +535,31 @@
         <source>none</source>
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>cruceta/stick arriba</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>cruceta/stick derecha</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>cruceta/stick abajo</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>cruceta/stick izquierda</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Mando: %1</translation>
     </message>
 </context>
 <context>

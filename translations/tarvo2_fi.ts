@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Peliohjain kytketty: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Peliohjain irrotettu: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>ohjaa, siirry</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>uudestaan, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>takaisin</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>uusi peli</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>harjoitus</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>tauko</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>lopeta</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>loitonna</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>lähennä</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>top 10</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>asetukset</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ohje</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>ristiohjain, vasen sauva</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -471,6 +535,31 @@
         <source>none</source>
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>ei ole</translation>
+    </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>risti/sauva ylös</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>risti/sauva oikealle</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>risti/sauva alas</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>risti/sauva vasemmalle</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Peliohjain</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Peliohjain: %1</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Manette connectée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Manette déconnectée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>diriger, se déplacer</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>rejouer, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>entraînement</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>zoom arrière</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>zoom avant</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>top 10</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>croix, stick gauche</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -471,6 +535,31 @@
         <source>none</source>
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>croix/stick haut</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>croix/stick droite</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>croix/stick bas</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>croix/stick gauche</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Manette&#xa0;: %1</translation>
     </message>
 </context>
 <context>

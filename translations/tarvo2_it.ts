@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Controller collegato: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Controller scollegato: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>sterza, sposta</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>gioca ancora, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>indietro</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nuova partita</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>allenamento</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>esci</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>riduci</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>ingrandisci</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>top 10</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opzioni</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>aiuto</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>croce, levetta sinistra</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -471,6 +535,31 @@
         <source>none</source>
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>croce/levetta su</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>croce/levetta destra</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>croce/levetta giù</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>croce/levetta sinistra</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Controller: %1</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,70 @@
     </message>
 </context>
 <context>
+    <name>Pad</name>
+    <message>
+        <source>Pad connected: %1</source>
+        <extracomment>%1 is the pad&apos;s name as the pad gives it (&quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Pad podłączony: %1</translation>
+    </message>
+    <message>
+        <source>Pad disconnected: %1</source>
+        <translation>Pad odłączony: %1</translation>
+    </message>
+    <message>
+        <source>steer, move</source>
+        <translation>skręt, ruch</translation>
+    </message>
+    <message>
+        <source>play again, OK</source>
+        <translation>jeszcze raz, OK</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>wstecz</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nowa gra</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>trening</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>wyjście</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>pomniejsz</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>powiększ</translation>
+    </message>
+    <message>
+        <source>top ten</source>
+        <translation>top 10</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opcje</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>pomoc</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>krzyżak, lewa gałka</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>version %1</source>
@@ -471,6 +535,31 @@
         <source>none</source>
         <extracomment>A key button&apos;s text when the command has no extra key.</extracomment>
         <translation>brak</translation>
+    </message>
+    <message>
+        <source>D-pad or stick up</source>
+        <translation>krzyżak/gałka w górę</translation>
+    </message>
+    <message>
+        <source>D-pad or stick right</source>
+        <translation>krzyżak/gałka w prawo</translation>
+    </message>
+    <message>
+        <source>D-pad or stick down</source>
+        <translation>krzyżak/gałka w dół</translation>
+    </message>
+    <message>
+        <source>D-pad or stick left</source>
+        <translation>krzyżak/gałka w lewo</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Pad: %1</source>
+        <extracomment>%1 is the connected pad&apos;s name as it gives it, or the names of two.</extracomment>
+        <translation>Pad: %1</translation>
     </message>
 </context>
 <context>

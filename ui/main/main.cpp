@@ -3,6 +3,7 @@
 #include "translations/languages.h"
 #include "ui/main/tform1.h"
 #include "ui/main/tick_log.h"
+#include "ui/pad/gamepads.h"
 #include "ui/view/language.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
@@ -247,6 +248,11 @@ int main(int argc, char** argv)
         if (tickLog != nullptr)
             logTicks(Form1, *tickLog);
         Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
+        // The pads are looked for once the window is up and shown: SDL's
+        // start-up does not hold up the first paint.
+        QObject::connect(&Form1, &tarvo::ui::TForm1::firstPainted, &Form1, [&Form1] {
+            QTimer::singleShot(0, &Form1, [&Form1] { new tarvo::ui::Gamepads(Form1); });
+        });
         Form1.restoreView();
         if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))
             exitAfterFirstPaint(Form1, sinceMain);

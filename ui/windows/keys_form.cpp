@@ -2,6 +2,8 @@
 
 #include "game/state.h"
 #include "ui/input/key_map.h"
+#include "ui/pad/gamepads.h"
+#include "ui/pad/pad_bindings.h"
 #include "ui/prefs/preferences.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
@@ -18,6 +20,12 @@ namespace {
 
 constexpr int row_top = 40;
 constexpr int row_height = 30;
+// The window's size without a pad, and its width with one: the pad's
+// buttons in two columns right of the keys.
+constexpr QSize keys_size(400, 318);
+constexpr int width_with_pad = 690;
+constexpr int pad_column = 400;
+constexpr int pad_other_column = 548;
 
 struct Row {
     const char* command;
@@ -25,24 +33,29 @@ struct Row {
     const char* object;
     const char* prompt;
     const char* chosen;
+    const char* pad;
 };
 
 constexpr Row rows[steering_commands] = {
     {QT_TRANSLATE_NOOP("TKeysForm", "Up"), QT_TRANSLATE_NOOP("TKeysForm", "Up arrow, keypad 8"), "upKey",
      QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Up."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers up.")},
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers up."),
+     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick up")},
     {QT_TRANSLATE_NOOP("TKeysForm", "Right"), QT_TRANSLATE_NOOP("TKeysForm", "Right arrow, keypad 6"),
      "rightKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Right."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers right.")},
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers right."),
+     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick right")},
     {QT_TRANSLATE_NOOP("TKeysForm", "Down"), QT_TRANSLATE_NOOP("TKeysForm", "Down arrow, keypad 2"),
      "downKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Down."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers down.")},
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers down."),
+     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick down")},
     {QT_TRANSLATE_NOOP("TKeysForm", "Left"), QT_TRANSLATE_NOOP("TKeysForm", "Left arrow, keypad 4"),
      "leftKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Left."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers left.")},
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers left."),
+     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick left")},
     {QT_TRANSLATE_NOOP("TKeysForm", "Pause"), QT_TRANSLATE_NOOP("TKeysForm", "P, Pause"), "pauseKey",
      QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Pause."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now pauses.")},
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now pauses."), "Start"},
 };
 
 QString text(const char* source)
@@ -121,7 +134,7 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
     setWindowTitle(text(QT_TRANSLATE_NOOP("TKeysForm", "Keys")));
     applyWindowLook(this);
     ZoomLayout& zoomLayout = ZoomLayout::of(this);
-    zoomLayout.fixSize(QSize(400, 318));
+    zoomLayout.fixSize(keys_size);
     const QFont windowFont = comicFont(15);
     zoomLayout.setFont(this, windowFont);
 
@@ -170,6 +183,46 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
     connect(ok_, &OkButton::escapePressed, this, [this] { done(1); });
 
     showKeys();
+    addPadColumns(windowFont, buttons_top);
+}
+
+void TKeysForm::addPadColumns(const QFont& headingFont, int nameTop)
+{
+    auto add = [this](QLabel* label) {
+        padLabels_.push_back(label);
+        return label;
+    };
+    add(addLabel(this, text(QT_TRANSLATE_NOOP("TKeysForm", "Pad")), headingFont, colour::navy, pad_column,
+                 10));
+    const QFont padFont = comicFont(13, false);
+    for (int i = 0; i < steering_commands; ++i)
+        add(addLabel(this, text(rows[i].pad), padFont, Qt::black, pad_column, row_top + i * row_height + 5));
+    QStringList others;
+    for (const PadBinding& binding : padBindings()) {
+        if (!isDirection(binding.button) && binding.button != PadButton::start)
+            others.append(padButtonName(binding.button) + QStringLiteral(": ") +
+                          padButtonUse(binding.button));
+    }
+    add(addLabel(this, others.join(QLatin1Char('\n')), comicFont(12, false), Qt::black, pad_other_column,
+                 row_top + 2))
+        ->setObjectName(QStringLiteral("padButtons"));
+    padName_ = add(addLabel(this, QString(), padFont, colour::maroon, pad_column, nameTop + 5));
+    padName_->setObjectName(QStringLiteral("padName"));
+    if (Gamepads* pads = Gamepads::of(parentWidget()); pads != nullptr)
+        connect(pads, &Gamepads::padsChanged, this, &TKeysForm::showPads);
+    showPads();
+}
+
+void TKeysForm::showPads()
+{
+    const Gamepads* pads = Gamepads::of(parentWidget());
+    const QStringList names = pads != nullptr ? pads->connected() : QStringList();
+    //: %1 is the connected pad's name as it gives it, or the names of two.
+    padName_->setText(text(QT_TRANSLATE_NOOP("TKeysForm", "Pad: %1")).arg(names.join(QStringLiteral(", "))));
+    padName_->adjustSize();
+    for (QLabel* label : padLabels_)
+        label->setVisible(!names.isEmpty());
+    ZoomLayout::of(this).fixSize(names.isEmpty() ? keys_size : QSize(width_with_pad, keys_size.height()));
 }
 
 void TKeysForm::showModal()

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 class QLabel;
 
@@ -44,7 +45,8 @@ private:
 // its fixed keys and one extra key of the player's choice. Clicking a row's
 // key button and pressing a key chooses it; a key that already has a command
 // is refused, and the window says why. Every change is stored in tarvo2.conf
-// at once.
+// at once. While a pad is connected, the window grows to show the pad's
+// buttons beside the keys, and the pad's name.
 class TKeysForm : public ModalWindow {
     Q_OBJECT
 public:
@@ -64,6 +66,8 @@ private:
     void keysChanged();
     void showKeys();
     void stopCatching();
+    void addPadColumns(const QFont& headingFont, int nameTop);
+    void showPads();
 
     SteeringKeys& keys_;
     Preferences& preferences_;
@@ -73,6 +77,8 @@ private:
     QPushButton* none_;
     QLabel* notice_;
     OkButton* ok_;
+    std::vector<QLabel*> padLabels_; // shown while a pad is connected
+    QLabel* padName_ = nullptr;
 };
 
 } // namespace tarvo::ui

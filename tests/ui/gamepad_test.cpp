@@ -1,0 +1,593 @@
+#include "game/control.h"
+#include "game/keys.h"
+#include "game/movement.h"
+#include "secondary_window_driver.h"
+#include "store/code_page.h"
+#include "ui/main/tform1.h"
+#include "ui/pad/axis_presses.h"
+#include "ui/pad/gamepads.h"
+#include "ui/pad/name_entry.h"
+#include "ui/windows/keys_form.h"
+#include "ui/windows/ok_button.h"
+#include "ui/windows/textform.h"
+#include "ui/windows/textform2.h"
+#include "ui/windows/top_ten.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <SDL.h>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using tarvo::Game;
+using tarvo::ui::Gamepads;
+using tarvo::ui::PadButton;
+using tarvo::ui::TForm1;
+using tarvo::ui::testing::part;
+using tarvo::ui::testing::whenModalShown;
+
+namespace {
+
+// A pad that SDL reports like any other: SDL's virtual joystick with the
+// buttons and axes of a game controller. It is read when the test polls the
+// pads, as the pads' own timer would.
+class VirtualPad {
+public:
+    VirtualPad(Gamepads& pads, const char* name) : pads_(pads)
+    {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = name;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        if (joystick_ == nullptr)
+            QFAIL(SDL_GetError());
+        pads_.lookForPads();
+    }
+    ~VirtualPad() { unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    void unplug()
+    {
+        if (joystick_ == nullptr)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                SDL_JoystickDetachVirtual(i);
+        }
+        pads_.lookForPads();
+    }
+
+    void press(SDL_GameControllerButton button)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED);
+        pads_.poll();
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_RELEASED);
+        pads_.poll();
+    }
+
+    void tilt(SDL_GameControllerAxis axis, int value)
+    {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
+        pads_.poll();
+    }
+
+private:
+    Gamepads& pads_;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The D-pad's buttons in the game's direction order: up, right, down, left.
+constexpr std::array<SDL_GameControllerButton, 4> dpad = {
+    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT};
+constexpr std::array<int, 4> arrowCodes = {tarvo::key::up, tarvo::key::right, tarvo::key::down,
+                                           tarvo::key::left};
+
+// Right (1) or left (3) of the head when `cells` cells that way are floor,
+// else -1.
+int clearSide(const Game& g, int cells)
+{
+    for (const int dir : {1, 3}) {
+        const int step = dir == 1 ? 1 : -1;
+        bool clear = true;
+        for (int k = 1; k <= cells && clear; ++k)
+            clear = tarvo::is_floor(g.board.at(g.head().col + step * k, g.head().row));
+        if (clear)
+            return dir;
+    }
+    return -1;
+}
+
+// The keys that reach the main window, kept from it: what a button gives
+// there, without the game acting on it.
+class KeyTrap : public QObject {
+public:
+    explicit KeyTrap(QWidget& window) { window.installEventFilter(this); }
+    std::vector<QKeyCombination> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            keys.push_back(static_cast<QKeyEvent*>(event)->keyCombination());
+            return true;
+        }
+        return event->type() == QEvent::KeyRelease;
+    }
+};
+
+// The directions a stick presses as it goes through the moves (x, y), each
+// move reported x first, as SDL reports the axes one at a time.
+std::vector<int> stickPresses(const std::vector<std::pair<int, int>>& moves)
+{
+    tarvo::ui::StickPresses stick;
+    std::vector<int> pressed;
+    for (const auto& [x, y] : moves) {
+        for (const std::optional<PadButton> button : {stick.moveX(x), stick.moveY(y)}) {
+            if (button)
+                pressed.push_back(int(*button));
+        }
+    }
+    return pressed;
+}
+
+} // namespace
+
+// The pads drive the whole game: every button through the keys the windows
+// already know, the name box arcade-style, pads coming and going at any time.
+class GamepadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        tarvo::ui::installFontSubstitutes();
+    }
+
+    void init()
+    {
+        QVERIFY(files_.isValid());
+        form_ = std::make_unique<TForm1>(QSize(1920, 1080));
+        tarvo::ui::GameFiles paths;
+        paths.settings = files_.filePath(QStringLiteral("tv22.ini")).toStdString();
+        paths.scores = files_.filePath(QStringLiteral("Tarvo.ten")).toStdString();
+        form_->createSecondaryWindows(paths);
+        form_->textform()->setCloseInterval(20);
+        form_->textform2()->setCloseInterval(20);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        pads_ = new Gamepads(*form_);
+        QVERIFY(pads_->started());
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QFile::remove(files_.filePath(QStringLiteral("Tarvo.ten")));
+    }
+
+    // Steering goes the arrows' way: the same codes reach the key handler,
+    // and the snake turns.
+    void dpadSteersARunningGame()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        Game& g = form_->game();
+        g.rng.seed(7);
+        tarvo::trainingClick(g);
+        std::vector<int> delivered;
+        connect(form_.get(), &TForm1::keyDelivered, this,
+                [&delivered](int code) { delivered.push_back(code); });
+        pad.press(SDL_CONTROLLER_BUTTON_START); // any key starts the waiting game
+        QVERIFY(form_->timer1().isEnabled());
+        const int turn = clearSide(g, 8);
+        QVERIFY2(turn >= 0, "no clear stretch beside the start");
+        pad.press(dpad[static_cast<std::size_t>(turn)]);
+        QCOMPARE(int(g.next_dir), turn);
+        QCOMPARE(delivered.back(), arrowCodes[static_cast<std::size_t>(turn)]);
+    }
+
+    // Two turns queue up with quick turns on, as two arrows do.
+    void quickTurnsQueueFromThePad()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        Game& g = form_->game();
+        g.rng.seed(7);
+        g.options.quick_turns = 1;
+        tarvo::trainingClick(g);
+        pad.press(SDL_CONTROLLER_BUTTON_START);
+        const int turn = clearSide(g, 8);
+        QVERIFY(turn >= 0);
+        pad.press(dpad[static_cast<std::size_t>(turn)]);
+        pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        QCOMPARE(int(g.waiting_turns), 2);
+        QCOMPARE(int(g.waiting_turn[0]), turn);
+        QCOMPARE(int(g.waiting_turn[1]), 0);
+    }
+
+    void startPausesAndResumes()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        tarvo::trainingClick(form_->game());
+        pad.press(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(form_->timer1().isEnabled());
+        pad.press(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(!form_->timer1().isEnabled());
+        QVERIFY(!form_->timer2().isEnabled());
+        pad.press(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(form_->timer1().isEnabled());
+    }
+
+    // What each button gives the main window: the key of its command.
+    void buttonsGiveTheMainWindowItsKeys_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<int>("key");
+        const int noAxis = -1;
+        const int noKey = Qt::Key_unknown;
+        QTest::newRow("A plays again") << int(SDL_CONTROLLER_BUTTON_A) << noAxis << int(Qt::Key_Return);
+        QTest::newRow("B has no use in play") << int(SDL_CONTROLLER_BUTTON_B) << noAxis << noKey;
+        QTest::newRow("X new game") << int(SDL_CONTROLLER_BUTTON_X) << noAxis << int(Qt::Key_F1);
+        QTest::newRow("Y training") << int(SDL_CONTROLLER_BUTTON_Y) << noAxis << int(Qt::Key_F2);
+        QTest::newRow("Back asks to quit")
+            << int(SDL_CONTROLLER_BUTTON_BACK) << noAxis << int(Qt::Key_Escape);
+        QTest::newRow("R3 help") << int(SDL_CONTROLLER_BUTTON_RIGHTSTICK) << noAxis << int(Qt::Key_F5);
+        QTest::newRow("guide is the system's") << int(SDL_CONTROLLER_BUTTON_GUIDE) << noAxis << noKey;
+        QTest::newRow("RT options") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) << int(Qt::Key_F3);
+        QTest::newRow("LT top ten") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERLEFT) << int(Qt::Key_F4);
+    }
+
+    void buttonsGiveTheMainWindowItsKeys()
+    {
+        QFETCH(int, button);
+        QFETCH(int, axis);
+        QFETCH(int, key);
+        VirtualPad pad(*pads_, "Test Pad");
+        KeyTrap trap(*form_);
+        if (axis >= 0) {
+            const auto trigger = static_cast<SDL_GameControllerAxis>(axis);
+            pad.tilt(trigger, 32767);
+            pad.tilt(trigger, 0);
+        } else {
+            pad.press(static_cast<SDL_GameControllerButton>(button));
+        }
+        const std::vector<QKeyCombination> expected =
+            key == Qt::Key_unknown ? std::vector<QKeyCombination>{}
+                                   : std::vector<QKeyCombination>{QKeyCombination(Qt::Key(key))};
+        QCOMPARE(trap.keys, expected);
+    }
+
+    // What each button gives a button with the focus in another window.
+    void buttonsGiveOtherWindowsTheirKeys_data()
+    {
+        using Keys = std::vector<int>;
+        QTest::addColumn<int>("button");
+        QTest::addColumn<Keys>("keys");
+        QTest::newRow("A presses the button") << int(SDL_CONTROLLER_BUTTON_A) << Keys{Qt::Key_Space};
+        QTest::newRow("B goes back") << int(SDL_CONTROLLER_BUTTON_B) << Keys{Qt::Key_Escape};
+        QTest::newRow("Start is P") << int(SDL_CONTROLLER_BUTTON_START) << Keys{Qt::Key_P};
+        QTest::newRow("X slower") << int(SDL_CONTROLLER_BUTTON_X) << Keys{Qt::Key_Minus};
+        QTest::newRow("Y faster") << int(SDL_CONTROLLER_BUTTON_Y) << Keys{Qt::Key_Plus};
+        // A push button takes the arrows and stays: Tab moves on.
+        QTest::newRow("right: the arrow, then on")
+            << int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) << Keys{Qt::Key_Right, Qt::Key_Tab};
+        QTest::newRow("up: the arrow, then back")
+            << int(SDL_CONTROLLER_BUTTON_DPAD_UP) << Keys{Qt::Key_Up, Qt::Key_Backtab};
+        QTest::newRow("Back does nothing") << int(SDL_CONTROLLER_BUTTON_BACK) << Keys{};
+        QTest::newRow("R3 does nothing") << int(SDL_CONTROLLER_BUTTON_RIGHTSTICK) << Keys{};
+    }
+
+    void buttonsGiveOtherWindowsTheirKeys()
+    {
+        using Keys = std::vector<int>;
+        QFETCH(int, button);
+        QFETCH(Keys, keys);
+        VirtualPad pad(*pads_, "Test Pad");
+        QDialog window(form_.get());
+        auto* focused = new QPushButton(QStringLiteral("OK"), &window);
+        Keys given;
+        whenModalShown([&](QWidget*) {
+            focused->setFocus();
+            KeyTrap trap(*focused);
+            pad.press(static_cast<SDL_GameControllerButton>(button));
+            for (const QKeyCombination key : trap.keys)
+                given.push_back(key.key());
+            window.done(0);
+        });
+        window.exec();
+        QCOMPARE(given, keys);
+    }
+
+    // Back asks the quit question; B answers it No and the game stays.
+    void quitQuestionAnsweredWithThePad()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        QString question;
+        whenModalShown([&](QWidget* window) {
+            question = qobject_cast<QMessageBox*>(window) != nullptr ? window->windowTitle() : QString();
+            pad.press(SDL_CONTROLLER_BUTTON_B);
+        });
+        pad.press(SDL_CONTROLLER_BUTTON_BACK);
+        QVERIFY(!question.isNull());
+        QVERIFY(form_->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void shouldersZoom()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        QCOMPARE(form_->view().zoom().percent(), 100);
+        pad.press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+        QCOMPARE(form_->view().zoom().percent(), 125);
+        pad.press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        QCOMPARE(form_->view().zoom().percent(), 100);
+    }
+
+    // RT opens the options; the D-pad goes from control to control, A ticks
+    // a box and presses OK.
+    void optionsDrivenByButtons()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        bool reachedBox = false;
+        bool ticked = false;
+        bool closedByOk = false;
+        whenModalShown([&](QWidget* window) {
+            auto* box = part<QCheckBox>(window, "CheckBox1");
+            for (int i = 0; i < 40 && window->focusWidget() != box; ++i)
+                pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            reachedBox = window->focusWidget() == box;
+            const bool before = box->isChecked();
+            pad.press(SDL_CONTROLLER_BUTTON_A);
+            ticked = box->isChecked() != before;
+            auto* ok = part<tarvo::ui::OkButton>(window, "Button1");
+            for (int i = 0; i < 40 && window->focusWidget() != ok; ++i)
+                pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            pad.press(SDL_CONTROLLER_BUTTON_A);
+            closedByOk = !window->isVisible();
+        });
+        pad.tilt(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+        QVERIFY(reachedBox);
+        QVERIFY(ticked);
+        QVERIFY(closedByOk);
+    }
+
+    // Up and left go back through the controls as Shift+Tab does.
+    void upAndLeftMoveTheFocusBack()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        QWidget* firstFocus = nullptr;
+        QWidget* afterDown = nullptr;
+        QWidget* afterUp = nullptr;
+        whenModalShown([&](QWidget* window) {
+            firstFocus = window->focusWidget();
+            pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            afterDown = window->focusWidget();
+            pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            afterUp = window->focusWidget();
+            pad.press(SDL_CONTROLLER_BUTTON_B);
+        });
+        pad.press(SDL_CONTROLLER_BUTTON_RIGHTSTICK); // help
+        QVERIFY(firstFocus != nullptr);
+        QVERIFY(afterDown != firstFocus);
+        QCOMPARE(afterUp, firstFocus);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // The Keys window shows the pad's buttons and its name while one is
+    // connected, and is as before without one.
+    void keysWindowShowsThePad()
+    {
+        auto pad = std::make_unique<VirtualPad>(*pads_, "Test Pad");
+        tarvo::ui::TKeysForm keys(form_.get(), form_->input().steeringKeys(), form_->preferences(),
+                                  [](int) {});
+        auto* name = keys.findChild<QLabel*>(QStringLiteral("padName"));
+        QVERIFY(name != nullptr);
+        QCOMPARE(name->text(), QStringLiteral("Pad: Test Pad"));
+        QVERIFY(!name->isHidden());
+        QCOMPARE(keys.width(), 690);
+        QVERIFY(keys.findChild<QLabel*>(QStringLiteral("padButtons"))
+                    ->text()
+                    .contains(QStringLiteral("RT: options")));
+        pad->unplug();
+        QVERIFY(name->isHidden());
+        QCOMPARE(keys.size(), QSize(400, 318));
+    }
+
+    // Up and down go through the letters, right opens the next place, B
+    // erases, A commits; the name is stored.
+    void nameEnteredWithThePad()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        tarvo::ui::Ttop_ten top(
+            form_.get(), [](int) {}, [] { return 500; },
+            files_.filePath(QStringLiteral("Tarvo.ten")).toStdString());
+        std::vector<QString> seen;
+        bool committed = false;
+        whenModalShown([&](QWidget* window) {
+            auto* edit = part<QLineEdit>(window, "Edit1");
+            auto step = [&](SDL_GameControllerButton button) {
+                pad.press(button);
+                seen.push_back(edit->text());
+            };
+            step(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            step(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            step(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            step(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            step(SDL_CONTROLLER_BUTTON_B);
+            step(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            step(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            step(SDL_CONTROLLER_BUTTON_START); // types no P
+            pad.press(SDL_CONTROLLER_BUTTON_A);
+            committed = !edit->isVisible() && window->focusWidget() == part<QWidget>(window, "Button1");
+            pad.press(SDL_CONTROLLER_BUTTON_A);
+        });
+        top.showModal();
+        const QString last = tarvo::ui::arcadeLetters().back();
+        QCOMPARE(seen, (std::vector<QString>{"A", "B", "BA", "B" + last, "B", "BA", "BB", "BB"}));
+        QVERIFY(committed);
+        QVERIFY(!top.isVisible());
+        QCOMPARE(part<QLabel>(&top, "Label1")->text().left(4), QStringLiteral("1.BB"));
+    }
+
+    void arcadeLettersAreAllStorable()
+    {
+        const QString& letters = tarvo::ui::arcadeLetters();
+        QVERIFY(letters.startsWith(QStringLiteral("ABC")));
+        for (const QChar letter : letters)
+            QVERIFY2(!tarvo::typed_name(QString(letter).toStdU32String()).refused,
+                     qPrintable(QString(letter)));
+    }
+
+    // Nothing is read while no pad is connected; a pad that comes is read
+    // every few milliseconds until it goes, and both are told.
+    void padComesAndGoes()
+    {
+        for (QTimer* timer : pads_->findChildren<QTimer*>())
+            QVERIFY(!timer->isActive());
+        auto pad = std::make_unique<VirtualPad>(*pads_, "Test Pad");
+        QCOMPARE(pads_->connected(), QStringList{QStringLiteral("Test Pad")});
+        QVERIFY(pads_->polling());
+        auto* notice = form_->findChild<QLabel*>(QStringLiteral("padNotice"));
+        QVERIFY(notice != nullptr && notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("Pad connected: Test Pad"));
+        QVERIFY(QApplication::activeWindow() == form_.get()); // the notice took no focus
+        pad->unplug();
+        QVERIFY(pads_->connected().isEmpty());
+        QVERIFY(!pads_->polling());
+        QCOMPARE(notice->text(), QStringLiteral("Pad disconnected: Test Pad"));
+    }
+
+    void padLostInPlayPauses()
+    {
+        auto pad = std::make_unique<VirtualPad>(*pads_, "Test Pad");
+        tarvo::trainingClick(form_->game());
+        pad->press(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(form_->timer1().isEnabled());
+        pad->unplug();
+        QVERIFY(!form_->timer1().isEnabled());
+        QVERIFY(!form_->timer2().isEnabled());
+    }
+
+    // A stick leaning past half way is one press of the way it leans most;
+    // back under a quarter it may press again.
+    void stickDeadZone_data()
+    {
+        using Moves = std::vector<std::pair<int, int>>;
+        using Presses = std::vector<int>;
+        const int up = int(PadButton::up);
+        const int right = int(PadButton::right);
+        QTest::addColumn<Moves>("moves");
+        QTest::addColumn<Presses>("pressed");
+        QTest::newRow("inside the dead zone") << Moves{{12000, 0}, {0, -15000}} << Presses{};
+        QTest::newRow("past it") << Moves{{20000, 0}} << Presses{right};
+        QTest::newRow("held and shaken: one press")
+            << Moves{{20000, 0}, {32767, 0}, {10000, 0}, {30000, 0}} << Presses{right};
+        QTest::newRow("back to the middle: again")
+            << Moves{{20000, 0}, {0, 0}, {20000, 0}} << Presses{right, right};
+        QTest::newRow("diagonal: the larger lean") << Moves{{0, -25000}, {18000, -25000}} << Presses{up};
+        QTest::newRow("left") << Moves{{-30000, 0}} << Presses{int(PadButton::left)};
+        QTest::newRow("down") << Moves{{0, 30000}} << Presses{int(PadButton::down)};
+        QTest::newRow("turned without centring")
+            << Moves{{30000, 0}, {0, -31000}, {0, 0}} << Presses{right, up};
+    }
+
+    void stickDeadZone()
+    {
+        using Moves = std::vector<std::pair<int, int>>;
+        using Presses = std::vector<int>;
+        QFETCH(Moves, moves);
+        QFETCH(Presses, pressed);
+        QCOMPARE(stickPresses(moves), pressed);
+    }
+
+    void triggerPressesOnce()
+    {
+        tarvo::ui::TriggerPress trigger;
+        QVERIFY(!trigger.move(10000));
+        QVERIFY(trigger.move(20000));
+        QVERIFY(!trigger.move(32767));
+        QVERIFY(!trigger.move(12000));
+        QVERIFY(!trigger.move(4000));
+        QVERIFY(trigger.move(30000));
+    }
+
+    void stickSteers()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        std::vector<int> delivered;
+        connect(form_.get(), &TForm1::keyDelivered, this,
+                [&delivered](int code) { delivered.push_back(code); });
+        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, 9000);
+        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -26000);
+        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+        QCOMPARE(delivered, std::vector<int>{tarvo::key::left});
+    }
+
+    // Both pads steer; either may go without the other's being let go.
+    void twoPads()
+    {
+        auto first = std::make_unique<VirtualPad>(*pads_, "First Pad");
+        VirtualPad second(*pads_, "Second Pad");
+        QCOMPARE(pads_->connected(),
+                 (QStringList{QStringLiteral("First Pad"), QStringLiteral("Second Pad")}));
+        std::vector<int> delivered;
+        connect(form_.get(), &TForm1::keyDelivered, this,
+                [&delivered](int code) { delivered.push_back(code); });
+        first->press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        second.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        first->unplug();
+        QCOMPARE(pads_->connected(), QStringList{QStringLiteral("Second Pad")});
+        QVERIFY(pads_->polling());
+        second.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QCOMPARE(delivered, (std::vector<int>{tarvo::key::up, tarvo::key::down, tarvo::key::left}));
+    }
+
+    // Where SDL cannot start, the game says so once in the log and plays on
+    // from the keyboard; nothing of the pads runs.
+    void gameGoesOnWithoutSdl()
+    {
+        delete pads_;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "tarvo2: pads are not read: SDL could not start its game controllers (no udev)");
+        Gamepads failed(*form_, [](QString* why) {
+            *why = QStringLiteral("no udev");
+            return std::unique_ptr<tarvo::ui::SdlPads>();
+        });
+        QVERIFY(!failed.started());
+        QVERIFY(failed.connected().isEmpty());
+        failed.lookForPads();
+        for (QTimer* timer : failed.findChildren<QTimer*>())
+            QVERIFY(!timer->isActive());
+        tarvo::trainingClick(form_->game());
+        QTest::keyClick(form_.get(), Qt::Key_Space);
+        QVERIFY(form_->timer1().isEnabled());
+    }
+
+private:
+    QTemporaryDir files_;
+    std::unique_ptr<TForm1> form_;
+    Gamepads* pads_ = nullptr; // a child of the form
+};
+
+QTEST_MAIN(GamepadTest)
+#include "gamepad_test.moc"

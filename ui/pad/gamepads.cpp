@@ -1,0 +1,234 @@
+#include "ui/pad/gamepads.h"
+
+#include "ui/main/tform1.h"
+#include "ui/pad/name_entry.h"
+#include "ui/pad/pad_notice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+namespace tarvo::ui {
+
+namespace {
+
+Q_LOGGING_CATEGORY(padLog, "tarvo2.pad", QtWarningMsg)
+
+const QString deviceFolder = QStringLiteral("/dev/input");
+// After a device appears, the pads are looked for this often and this many
+// times: udev sets a new node up and tells SDL of it a little later.
+constexpr int settleMs = 100;
+constexpr int settleLooks = 20;
+
+QString keyText(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_P:
+        return QStringLiteral("p");
+    case Qt::Key_Plus:
+        return QStringLiteral("+");
+    case Qt::Key_Minus:
+        return QStringLiteral("-");
+    default:
+        return {};
+    }
+}
+
+// The key pressed and let go on the widget, as the keyboard gives it; true
+// when the press was taken (by the widget or a window around it).
+bool tapKey(QWidget* target, QKeyCombination key)
+{
+    const QPointer<QWidget> guard(target);
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), keyText(key.key()));
+    QCoreApplication::sendEvent(target, &press);
+    if (!guard.isNull()) {
+        QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers(), keyText(key.key()));
+        QCoreApplication::sendEvent(target, &release);
+    }
+    return press.isAccepted();
+}
+
+bool forwards(PadButton direction)
+{
+    return direction == PadButton::down || direction == PadButton::right;
+}
+
+} // namespace
+
+Gamepads::Gamepads(TForm1& form, const Start& start)
+    : QObject(&form), form_(form), pollTimer_(new QTimer(this)), settleTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("gamepads"));
+    pollTimer_->setTimerType(Qt::PreciseTimer);
+    pollTimer_->setInterval(pollMs);
+    connect(pollTimer_, &QTimer::timeout, this, &Gamepads::poll);
+    settleTimer_->setInterval(settleMs);
+    connect(settleTimer_, &QTimer::timeout, this, [this] {
+        if (--settleLooks_ <= 0)
+            settleTimer_->stop();
+        poll();
+    });
+
+    QString why;
+    pads_ = start(&why);
+    if (pads_ == nullptr) {
+        qCWarning(padLog, "tarvo2: pads are not read: SDL could not start its game controllers (%s)",
+                  qUtf8Printable(why));
+        return;
+    }
+    watchDevices();
+    // The pads connected before the game started.
+    poll();
+}
+
+Gamepads::~Gamepads() = default;
+
+Gamepads* Gamepads::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto* pads = w->findChild<Gamepads*>(QString(), Qt::FindDirectChildrenOnly))
+            return pads;
+    }
+    return nullptr;
+}
+
+QStringList Gamepads::connected() const
+{
+    return pads_ != nullptr ? pads_->names() : QStringList();
+}
+
+bool Gamepads::polling() const
+{
+    return pollTimer_->isActive();
+}
+
+void Gamepads::watchDevices()
+{
+    devices_ = new QFileSystemWatcher(this);
+    // Without /dev/input yet, /dev tells when it comes.
+    const QString watched = QDir(deviceFolder).exists() ? deviceFolder : QStringLiteral("/dev");
+    if (!devices_->addPath(watched)) {
+        qCInfo(padLog, "tarvo2: %s cannot be watched: a pad connected later is not noticed",
+               qUtf8Printable(watched));
+        return;
+    }
+    connect(devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
+}
+
+void Gamepads::devicesChanged(const QString& path)
+{
+    if (path != deviceFolder && QDir(deviceFolder).exists()) {
+        devices_->removePath(path);
+        devices_->addPath(deviceFolder);
+    }
+    if (path == deviceFolder || devices_->directories().contains(deviceFolder))
+        lookForPads();
+}
+
+void Gamepads::lookForPads()
+{
+    if (pads_ == nullptr)
+        return;
+    settleLooks_ = settleLooks;
+    settleTimer_->start();
+    poll();
+}
+
+void Gamepads::poll()
+{
+    if (pads_ == nullptr)
+        return;
+    for (const PadEvent& event : pads_->poll()) {
+        if (event.kind == PadEvent::Kind::pressed)
+            press(event.button);
+        else
+            connectedOrNot(event);
+    }
+}
+
+void Gamepads::followPadCount()
+{
+    if (pads_->count() > 0)
+        pollTimer_->start();
+    else
+        pollTimer_->stop();
+}
+
+void Gamepads::connectedOrNot(const PadEvent& event)
+{
+    followPadCount();
+    const bool connected = event.kind == PadEvent::Kind::connected;
+    // A game whose player has just lost the pad stops as it does when the
+    // window loses the focus.
+    if (!connected)
+        form_.applicationStateChanged(Qt::ApplicationInactive);
+    if (notice_ == nullptr)
+        notice_ = new PadNotice(&form_);
+    //: %1 is the pad's name as the pad gives it ("Xbox 360 Controller").
+    const char* words = connected ? QT_TRANSLATE_NOOP("Pad", "Pad connected: %1")
+                                  : QT_TRANSLATE_NOOP("Pad", "Pad disconnected: %1");
+    notice_->tell(QCoreApplication::translate("Pad", words).arg(event.name), form_.view().zoom());
+    emit padsChanged();
+}
+
+void Gamepads::press(PadButton button)
+{
+    const PadBinding& binding = padBinding(button);
+    if (binding.windowCommand != WindowCommand::none) {
+        form_.view().apply(binding.windowCommand);
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    // With no window of the game active (the window manager gives the focus
+    // back a moment after a window closes), a modal window open takes the
+    // button, else the main window.
+    QWidget* window = focus != nullptr ? focus->window() : QApplication::activeModalWidget();
+    if (window == nullptr)
+        window = &form_;
+    if (window == &form_) {
+        QKeyCombination key = binding.inPlay;
+        // P only pauses; Start also goes on, as Space does (any key would).
+        if (button == PadButton::start && !form_.timer1().isEnabled())
+            key = Qt::Key_Space;
+        if (key.key() != Qt::Key_unknown)
+            tapKey(&form_, key);
+        return;
+    }
+    pressInWindow(focus != nullptr ? focus : window, window, button);
+}
+
+void Gamepads::pressInWindow(QWidget* focus, QWidget* window, PadButton button)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(focus); box != nullptr && pressInNameBox(*box, button))
+        return;
+    QKeyCombination key = padBinding(button).inWindow;
+    // A focused button is pressed as Space presses it; elsewhere A is Enter.
+    if (button == PadButton::a && qobject_cast<QAbstractButton*>(focus) != nullptr)
+        key = Qt::Key_Space;
+    if (key.key() == Qt::Key_unknown)
+        return;
+    const QPointer<QWidget> focused(focus);
+    const bool taken = tapKey(focus, key);
+    // Where the control has no use for the arrow (a button takes arrows but
+    // may do nothing with them), it moves the focus as Tab and Shift+Tab do.
+    const bool stayed = !focused.isNull() && QApplication::focusWidget() == focus && window->isVisible();
+    if (isDirection(button) && stayed && (!taken || qobject_cast<QAbstractButton*>(focus) != nullptr))
+        tapKey(focus, forwards(button) ? QKeyCombination(Qt::Key_Tab) : QKeyCombination(Qt::Key_Backtab));
+}
+
+} // namespace tarvo::ui

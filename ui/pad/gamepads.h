@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/pad/pad_bindings.h"
+#include "ui/pad/sdl_pads.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QFileSystemWatcher;
+class QTimer;
+class QWidget;
+
+namespace tarvo::ui {
+
+class PadNotice;
+class TForm1;
+
+// The pads as one more source of the game's keys. A button press becomes the
+// key event the keyboard would give (pad_bindings.h): in the main window the
+// game's keys, so that steering goes through the same key handling as the
+// arrows; in the other windows the keys that move the focus and press the
+// buttons, which every window already understands. The top ten's name box
+// takes the pad arcade-style (name_entry.h).
+//
+// Without a pad nothing runs: a new device in /dev/input (inotify) makes it
+// look for pads for a moment. With a pad open, the pads are read every 4 ms.
+// When SDL cannot start, the game goes on without pads and says so once in
+// the log.
+class Gamepads : public QObject {
+    Q_OBJECT
+public:
+    using Start = std::function<std::unique_ptr<SdlPads>(QString* why)>;
+
+    // A child of the main window.
+    explicit Gamepads(TForm1& form, const Start& start = &SdlPads::start);
+    ~Gamepads() override;
+
+    // The pads of the program a widget belongs to, or null when it has none.
+    static Gamepads* of(const QWidget* widget);
+
+    bool started() const { return pads_ != nullptr; }
+    // The connected pads' names, in the order they came.
+    QStringList connected() const;
+    bool polling() const;
+
+    static constexpr int pollMs = 4;
+
+public slots:
+    // Looks for new and removed pads now and for a short while after: a
+    // device is usable some time after its node appears.
+    void lookForPads();
+    // Reads the pads once and acts on what they did.
+    void poll();
+
+signals:
+    void padsChanged();
+
+private:
+    void watchDevices();
+    void devicesChanged(const QString& path);
+    void connectedOrNot(const PadEvent& event);
+    void press(PadButton button);
+    void pressInWindow(QWidget* focus, QWidget* window, PadButton button);
+    void followPadCount();
+
+    TForm1& form_;
+    std::unique_ptr<SdlPads> pads_;
+    QFileSystemWatcher* devices_ = nullptr;
+    QTimer* pollTimer_;
+    QTimer* settleTimer_;
+    int settleLooks_ = 0;
+    PadNotice* notice_ = nullptr;
+};
+
+} // namespace tarvo::ui

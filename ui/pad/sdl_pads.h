@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/pad/pad_bindings.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace tarvo::ui {
+
+// What the pads did since the last look.
+struct PadEvent {
+    enum class Kind { connected, disconnected, pressed };
+    Kind kind;
+    QString name;       // connected, disconnected: the pad's name from SDL
+    PadButton button{}; // pressed
+};
+
+// The pads through SDL's game controller API: only that part of SDL is
+// started (no SDL window, no video, no signal handlers). SDL's mapping
+// database names the buttons of most pads alike; SDL_GAMECONTROLLERCONFIG
+// adds more. Every call is made from the thread that started it.
+class SdlPads {
+public:
+    // SDL's game controllers, or null when SDL cannot start them; `why` then
+    // says why, in SDL's words.
+    static std::unique_ptr<SdlPads> start(QString* why);
+    ~SdlPads();
+    SdlPads(const SdlPads&) = delete;
+    SdlPads& operator=(const SdlPads&) = delete;
+
+    // Reads what SDL has seen since the last call: pads connected (opened
+    // here) and removed (closed here), and buttons pressed. Releases are
+    // not reported: every command of the game acts on the press.
+    std::vector<PadEvent> poll();
+
+    int count() const { return static_cast<int>(pads_.size()); }
+    QStringList names() const;
+
+private:
+    struct Pad;
+    SdlPads() = default;
+    void open(int deviceIndex, std::vector<PadEvent>& events);
+    void close(int instanceId, std::vector<PadEvent>& events);
+    Pad* find(int instanceId);
+
+    std::vector<std::unique_ptr<Pad>> pads_;
+};
+
+} // namespace tarvo::ui
