@@ -96,20 +96,20 @@
         <translation>vergrößern</translation>
     </message>
     <message>
-        <source>top ten</source>
-        <translation>Bestenliste</translation>
-    </message>
-    <message>
-        <source>options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
         <source>help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
         <source>D-pad, left stick</source>
         <translation>Steuerkreuz, linker Stick</translation>
+    </message>
+    <message>
+        <source>top ten; there, watch the chosen game</source>
+        <translation>Bestenliste; dort das gewählte Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>options; watching, next level</source>
+        <translation>Optionen; beim Ansehen: nächstes Level</translation>
     </message>
 </context>
 <context>

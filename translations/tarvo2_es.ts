@@ -96,20 +96,20 @@
         <translation>acercar</translation>
     </message>
     <message>
-        <source>top ten</source>
-        <translation>top 10</translation>
-    </message>
-    <message>
-        <source>options</source>
-        <translation>opciones</translation>
-    </message>
-    <message>
         <source>help</source>
         <translation>ayuda</translation>
     </message>
     <message>
         <source>D-pad, left stick</source>
         <translation>cruceta, stick izquierdo</translation>
+    </message>
+    <message>
+        <source>top ten; there, watch the chosen game</source>
+        <translation>diez mejores; allí, ver la partida elegida</translation>
+    </message>
+    <message>
+        <source>options; watching, next level</source>
+        <translation>opciones; al ver: nivel siguiente</translation>
     </message>
 </context>
 <context>

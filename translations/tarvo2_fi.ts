@@ -96,20 +96,20 @@
         <translation>lähennä</translation>
     </message>
     <message>
-        <source>top ten</source>
-        <translation>top 10</translation>
-    </message>
-    <message>
-        <source>options</source>
-        <translation>asetukset</translation>
-    </message>
-    <message>
         <source>help</source>
         <translation>ohje</translation>
     </message>
     <message>
         <source>D-pad, left stick</source>
         <translation>ristiohjain, vasen sauva</translation>
+    </message>
+    <message>
+        <source>top ten; there, watch the chosen game</source>
+        <translation>kymmenen parhaan lista; siellä valitun pelin katselu</translation>
+    </message>
+    <message>
+        <source>options; watching, next level</source>
+        <translation>asetukset; katsellessa seuraava taso</translation>
     </message>
 </context>
 <context>

@@ -96,20 +96,20 @@
         <translation>zoom avant</translation>
     </message>
     <message>
-        <source>top ten</source>
-        <translation>top 10</translation>
-    </message>
-    <message>
-        <source>options</source>
-        <translation>options</translation>
-    </message>
-    <message>
         <source>help</source>
         <translation>aide</translation>
     </message>
     <message>
         <source>D-pad, left stick</source>
         <translation>croix, stick gauche</translation>
+    </message>
+    <message>
+        <source>top ten; there, watch the chosen game</source>
+        <translation>top ten ; là, revoir la partie choisie</translation>
+    </message>
+    <message>
+        <source>options; watching, next level</source>
+        <translation>options ; en revoyant : niveau suivant</translation>
     </message>
 </context>
 <context>

@@ -96,20 +96,20 @@
         <translation>ingrandisci</translation>
     </message>
     <message>
-        <source>top ten</source>
-        <translation>top 10</translation>
-    </message>
-    <message>
-        <source>options</source>
-        <translation>opzioni</translation>
-    </message>
-    <message>
         <source>help</source>
         <translation>aiuto</translation>
     </message>
     <message>
         <source>D-pad, left stick</source>
         <translation>croce, levetta sinistra</translation>
+    </message>
+    <message>
+        <source>top ten; there, watch the chosen game</source>
+        <translation>migliori dieci; lì, rivedere la partita scelta</translation>
+    </message>
+    <message>
+        <source>options; watching, next level</source>
+        <translation>opzioni; rivedendo: livello successivo</translation>
     </message>
 </context>
 <context>

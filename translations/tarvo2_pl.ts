@@ -96,20 +96,20 @@
         <translation>powiększ</translation>
     </message>
     <message>
-        <source>top ten</source>
-        <translation>top 10</translation>
-    </message>
-    <message>
-        <source>options</source>
-        <translation>opcje</translation>
-    </message>
-    <message>
         <source>help</source>
         <translation>pomoc</translation>
     </message>
     <message>
         <source>D-pad, left stick</source>
         <translation>krzyżak, lewa gałka</translation>
+    </message>
+    <message>
+        <source>top ten; there, watch the chosen game</source>
+        <translation>najlepsza dziesiątka; tam obejrzenie wybranej gry</translation>
+    </message>
+    <message>
+        <source>options; watching, next level</source>
+        <translation>opcje; przy oglądaniu: następny poziom</translation>
     </message>
 </context>
 <context>

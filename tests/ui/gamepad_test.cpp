@@ -2,11 +2,13 @@
 #include "game/keys.h"
 #include "game/movement.h"
 #include "secondary_window_driver.h"
+#include "sim/replay_player.h"
 #include "store/code_page.h"
 #include "ui/main/tform1.h"
 #include "ui/pad/axis_presses.h"
 #include "ui/pad/gamepads.h"
 #include "ui/pad/name_entry.h"
+#include "ui/replay/watch_window.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/textform.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -316,6 +319,68 @@ private slots:
         });
         window.exec();
         QCOMPARE(given, keys);
+    }
+
+    // Watching a replay by pad: Start pauses, the right trigger goes on to
+    // the next level, Y is faster, B leaves.
+    void padDrivesTheWatchingWindow()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        std::string script = "seed 5\nclick new_game\nkey Up # +5\n";
+        for (int i = 0; i < 10; ++i)
+            script += "tick1 # +400\n";
+        script += "set level 2 # +5\ntick1 # +400\n";
+        const QString path = files_.filePath(QStringLiteral("watched.tarvo2-replay"));
+        {
+            tarvo::sim::ReplayPlayer probe("# tarvo2 replay 1\n# score: 0\n" + script);
+            while (probe.step()) {
+            }
+            tarvo::ReplayHeader header;
+            header.score = probe.final_score();
+            header.level = 2;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(tarvo::format_replay_header(header) + script));
+        }
+        bool paused = false;
+        int levelAfterTrigger = 0;
+        int speed = 0;
+        bool open = true;
+        whenModalShown([&](QWidget* window) {
+            auto* watch = qobject_cast<tarvo::ui::WatchWindow*>(window);
+            QVERIFY(watch != nullptr);
+            pad.press(SDL_CONTROLLER_BUTTON_START);
+            paused = watch->paused();
+            pad.tilt(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+            pad.tilt(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+            levelAfterTrigger = watch->player().game().level;
+            pad.press(SDL_CONTROLLER_BUTTON_Y);
+            speed = watch->speedIndex();
+            pad.press(SDL_CONTROLLER_BUTTON_B);
+            open = watch->isVisible();
+        });
+        form_->watchReplay(path);
+        QVERIFY(paused);
+        QCOMPARE(levelAfterTrigger, 2);
+        QCOMPARE(speed, 2);
+        QVERIFY(!open);
+    }
+
+    // In the top ten the left trigger asks for the chosen row's game: with
+    // none kept, the game says so.
+    void leftTriggerInTheTopTenAsksForTheRowsGame()
+    {
+        VirtualPad pad(*pads_, "Test Pad");
+        bool told = false;
+        whenModalShown([&](QWidget* window) {
+            pad.tilt(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+            pad.tilt(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+            const auto* notice = form_->findChild<QMessageBox*>(QStringLiteral("saveNotice"));
+            told = notice != nullptr && notice->text() == QStringLiteral("There is no replay of this game.");
+            qobject_cast<QDialog*>(window)->done(1);
+        });
+        QTest::keyClick(form_.get(), Qt::Key_F4);
+        QVERIFY(told);
     }
 
     // Back asks the quit question; B answers it No and the game stays.

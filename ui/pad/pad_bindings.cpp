@@ -16,7 +16,9 @@ constexpr QKeyCombination none{Qt::Key_unknown};
 // plays something at a speed.
 // The triggers and the right stick's click are the buttons a thumb on the
 // left stick and a finger on the face buttons leave free: options, top ten
-// and help, the commands a player needs between games.
+// and help, the commands a player needs between games. In the other windows
+// the triggers give F8 (in the top ten: watch the chosen row's game) and N
+// (watching: on to the next level).
 const std::array<PadBinding, pad_buttons> bindings = {{
     {PadButton::up, Qt::Key_Up, Qt::Key_Up, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "steer, move")},
     {PadButton::right, Qt::Key_Right, Qt::Key_Right, WindowCommand::none,
@@ -34,8 +36,10 @@ const std::array<PadBinding, pad_buttons> bindings = {{
     {PadButton::back, Qt::Key_Escape, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "quit")},
     {PadButton::left_shoulder, none, none, WindowCommand::zoom_out, QT_TRANSLATE_NOOP("Pad", "zoom out")},
     {PadButton::right_shoulder, none, none, WindowCommand::zoom_in, QT_TRANSLATE_NOOP("Pad", "zoom in")},
-    {PadButton::left_trigger, Qt::Key_F4, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "top ten")},
-    {PadButton::right_trigger, Qt::Key_F3, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "options")},
+    {PadButton::left_trigger, Qt::Key_F4, Qt::Key_F8, WindowCommand::none,
+     QT_TRANSLATE_NOOP("Pad", "top ten; there, watch the chosen game")},
+    {PadButton::right_trigger, Qt::Key_F3, Qt::Key_N, WindowCommand::none,
+     QT_TRANSLATE_NOOP("Pad", "options; watching, next level")},
     {PadButton::right_stick, Qt::Key_F5, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "help")},
 }};
 
