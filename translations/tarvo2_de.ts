@@ -104,12 +104,12 @@
         <translation>Steuerkreuz, linker Stick</translation>
     </message>
     <message>
-        <source>top ten; there, watch the chosen game</source>
-        <translation>Bestenliste; dort das gewählte Spiel ansehen</translation>
+        <source>top ten, watch a game</source>
+        <translation>Bestenliste, Spiel ansehen</translation>
     </message>
     <message>
-        <source>options; watching, next level</source>
-        <translation>Optionen; beim Ansehen: nächstes Level</translation>
+        <source>options, next level</source>
+        <translation>Optionen, nächstes Level</translation>
     </message>
 </context>
 <context>

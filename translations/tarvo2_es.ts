@@ -104,12 +104,12 @@
         <translation>cruceta, stick izquierdo</translation>
     </message>
     <message>
-        <source>top ten; there, watch the chosen game</source>
-        <translation>diez mejores; allí, ver la partida elegida</translation>
+        <source>top ten, watch a game</source>
+        <translation>top 10, ver partida</translation>
     </message>
     <message>
-        <source>options; watching, next level</source>
-        <translation>opciones; al ver: nivel siguiente</translation>
+        <source>options, next level</source>
+        <translation>opciones, nivel sig.</translation>
     </message>
 </context>
 <context>

@@ -104,12 +104,12 @@
         <translation>ristiohjain, vasen sauva</translation>
     </message>
     <message>
-        <source>top ten; there, watch the chosen game</source>
-        <translation>kymmenen parhaan lista; siellä valitun pelin katselu</translation>
+        <source>top ten, watch a game</source>
+        <translation>top 10, katso peli</translation>
     </message>
     <message>
-        <source>options; watching, next level</source>
-        <translation>asetukset; katsellessa seuraava taso</translation>
+        <source>options, next level</source>
+        <translation>asetukset, seur. taso</translation>
     </message>
 </context>
 <context>

@@ -104,12 +104,12 @@
         <translation>croix, stick gauche</translation>
     </message>
     <message>
-        <source>top ten; there, watch the chosen game</source>
-        <translation>top ten ; là, revoir la partie choisie</translation>
+        <source>top ten, watch a game</source>
+        <translation>top 10, revoir</translation>
     </message>
     <message>
-        <source>options; watching, next level</source>
-        <translation>options ; en revoyant : niveau suivant</translation>
+        <source>options, next level</source>
+        <translation>options, niveau suiv.</translation>
     </message>
 </context>
 <context>

@@ -104,12 +104,12 @@
         <translation>croce, levetta sinistra</translation>
     </message>
     <message>
-        <source>top ten; there, watch the chosen game</source>
-        <translation>migliori dieci; lì, rivedere la partita scelta</translation>
+        <source>top ten, watch a game</source>
+        <translation>top 10, rivedi</translation>
     </message>
     <message>
-        <source>options; watching, next level</source>
-        <translation>opzioni; rivedendo: livello successivo</translation>
+        <source>options, next level</source>
+        <translation>opzioni, livello succ.</translation>
     </message>
 </context>
 <context>

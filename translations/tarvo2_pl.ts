@@ -104,12 +104,12 @@
         <translation>krzyżak, lewa gałka</translation>
     </message>
     <message>
-        <source>top ten; there, watch the chosen game</source>
-        <translation>najlepsza dziesiątka; tam obejrzenie wybranej gry</translation>
+        <source>top ten, watch a game</source>
+        <translation>top 10, powtórka</translation>
     </message>
     <message>
-        <source>options; watching, next level</source>
-        <translation>opcje; przy oglądaniu: następny poziom</translation>
+        <source>options, next level</source>
+        <translation>opcje, nast. poziom</translation>
     </message>
 </context>
 <context>

@@ -469,10 +469,11 @@ private slots:
         QVERIFY(name != nullptr);
         QCOMPARE(name->text(), QStringLiteral("Pad: Test Pad"));
         QVERIFY(!name->isHidden());
-        QCOMPARE(keys.width(), 690);
-        QVERIFY(keys.findChild<QLabel*>(QStringLiteral("padButtons"))
-                    ->text()
-                    .contains(QStringLiteral("RT: options")));
+        // At least 690 wide, and wide enough for every button's words.
+        const auto* buttons = keys.findChild<QLabel*>(QStringLiteral("padButtons"));
+        QVERIFY(keys.width() >= 690);
+        QVERIFY2(buttons->geometry().right() < keys.width(), qPrintable(QString::number(keys.width())));
+        QVERIFY(buttons->text().contains(QStringLiteral("RT: options")));
         pad->unplug();
         QVERIFY(name->isHidden());
         QCOMPARE(keys.size(), QSize(400, 318));

@@ -37,9 +37,9 @@ const std::array<PadBinding, pad_buttons> bindings = {{
     {PadButton::left_shoulder, none, none, WindowCommand::zoom_out, QT_TRANSLATE_NOOP("Pad", "zoom out")},
     {PadButton::right_shoulder, none, none, WindowCommand::zoom_in, QT_TRANSLATE_NOOP("Pad", "zoom in")},
     {PadButton::left_trigger, Qt::Key_F4, Qt::Key_F8, WindowCommand::none,
-     QT_TRANSLATE_NOOP("Pad", "top ten; there, watch the chosen game")},
+     QT_TRANSLATE_NOOP("Pad", "top ten, watch a game")},
     {PadButton::right_trigger, Qt::Key_F3, Qt::Key_N, WindowCommand::none,
-     QT_TRANSLATE_NOOP("Pad", "options; watching, next level")},
+     QT_TRANSLATE_NOOP("Pad", "options, next level")},
     {PadButton::right_stick, Qt::Key_F5, none, WindowCommand::none, QT_TRANSLATE_NOOP("Pad", "help")},
 }};
 

@@ -11,8 +11,10 @@
 #include "ui/windows/ok_button.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace tarvo::ui {
 
@@ -20,7 +22,7 @@ namespace {
 
 constexpr int row_top = 40;
 constexpr int row_height = 30;
-// The window's size without a pad, and its width with one: the pad's
+// The window's size without a pad, and its least width with one: the pad's
 // buttons in two columns right of the keys.
 constexpr QSize keys_size(400, 318);
 constexpr int width_with_pad = 690;
@@ -206,6 +208,11 @@ void TKeysForm::addPadColumns(const QFont& headingFont, int nameTop)
     add(addLabel(this, others.join(QLatin1Char('\n')), comicFont(12, false), Qt::black, pad_other_column,
                  row_top + 2))
         ->setObjectName(QStringLiteral("padButtons"));
+    // Wide enough for the longest button's words in the running language.
+    padWidth_ = width_with_pad;
+    const QFontMetrics metrics(comicFont(12, false));
+    for (const QString& line : others)
+        padWidth_ = std::max(padWidth_, pad_other_column + metrics.horizontalAdvance(line) + 12);
     padName_ = add(addLabel(this, QString(), padFont, colour::maroon, pad_column, nameTop + 5));
     padName_->setObjectName(QStringLiteral("padName"));
     if (Gamepads* pads = Gamepads::of(parentWidget()); pads != nullptr)
@@ -222,7 +229,7 @@ void TKeysForm::showPads()
     padName_->adjustSize();
     for (QLabel* label : padLabels_)
         label->setVisible(!names.isEmpty());
-    ZoomLayout::of(this).fixSize(names.isEmpty() ? keys_size : QSize(width_with_pad, keys_size.height()));
+    ZoomLayout::of(this).fixSize(names.isEmpty() ? keys_size : QSize(padWidth_, keys_size.height()));
 }
 
 void TKeysForm::showModal()

@@ -78,6 +78,8 @@ private:
     QLabel* notice_;
     OkButton* ok_;
     std::vector<QLabel*> padLabels_; // shown while a pad is connected
+    int padWidth_ = 0;               // the window's width at 100 % while a pad is connected,
+                                     // at least width_with_pad
     QLabel* padName_ = nullptr;
 };
 
