@@ -85,6 +85,8 @@ private slots:
         const QString zoomKeys = QStringLiteral("Ctrl with Plus, Minus, Equals or 0 changes the zoom.");
         QTest::newRow("F11, the window's full screen")
             << pause << 0x7A << 0x7A << "F11 cannot be chosen: F11 switches full screen.";
+        QTest::newRow("F8, the window's replays")
+            << pause << 0x77 << 0x77 << "F8 cannot be chosen: F8 shows the replays.";
         QTest::newRow("Minus, a zoom key with Ctrl")
             << up << 0xBD << 0 << "Minus cannot be chosen: " + zoomKeys;
         QTest::newRow("Equal, a zoom key with Ctrl")
@@ -231,6 +233,7 @@ private slots:
                                 << "That key cannot be chosen: F6, 6 and Esc ask to quit.";
         QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "That key cannot be chosen.";
         QTest::newRow("F11") << int(Qt::Key_F11) << none << "F11 cannot be chosen: F11 switches full screen.";
+        QTest::newRow("F8") << int(Qt::Key_F8) << none << "F8 cannot be chosen: F8 shows the replays.";
         QTest::newRow("Plus")
             << int(Qt::Key_Plus) << none
             << "That key cannot be chosen: Ctrl with Plus, Minus, Equals or 0 changes the zoom.";
