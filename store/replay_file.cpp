@@ -106,7 +106,22 @@ std::string file_stem(const ReplayHeader& header)
     }
     if (stem.empty())
         stem = "replay";
-    return stem + '-' + std::to_string(std::max(header.score, 0));
+    stem += '-';
+    stem += std::to_string(std::max(header.score, 0));
+    return stem;
+}
+
+// The stem with the extension; the second and later files of one stem get
+// "-2", "-3" before it.
+std::string file_name(const std::string& stem, int n)
+{
+    std::string name = stem;
+    if (n > 1) {
+        name += '-';
+        name += std::to_string(n);
+    }
+    name.append(replay_extension);
+    return name;
 }
 
 FileFailure write_whole(const fs::path& path, std::string_view text)
@@ -192,9 +207,9 @@ ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader
     std::error_code error;
     fs::create_directories(folder_, error);
     const std::string stem = file_stem(header);
-    fs::path path = folder_ / (stem + std::string(replay_extension));
+    fs::path path = folder_ / file_name(stem, 1);
     for (int n = 2; fs::exists(path, error) && n < 1000; ++n)
-        path = folder_ / (stem + '-' + std::to_string(n) + std::string(replay_extension));
+        path = folder_ / file_name(stem, n);
 
     const fs::path part = fs::path(path).concat(".part");
     if (FileFailure failure = write_whole(part, text)) {

@@ -93,8 +93,10 @@ TEST_F(Folder, ADateCannotMakeAPath)
 
 TEST_F(Folder, KeepsTheLastGamesAndThoseOfTheTopTen)
 {
-    for (int i = 0; i < 8; ++i)
-        save(header_of("2026-12-1" + std::to_string(i) + "T10:00:00", 100 + i, "P" + std::to_string(i)));
+    for (int i = 0; i < 8; ++i) {
+        const char digit = static_cast<char>('0' + i);
+        save(header_of(std::string("2026-12-1") + digit + "T10:00:00", 100 + i, std::string("P") + digit));
+    }
     const ScoreEntry table[] = {{101, "P1"}, {65535, "NOBODY"}};
     folder().prune(table, 3);
     std::vector<std::int32_t> kept;
