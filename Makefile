@@ -25,7 +25,7 @@ bench: build
 	@scripts/run-benchmarks $(BUILD)
 
 asan: deps
-	@cmake -S . -B build-asan -G Ninja -DTARVO_SANITIZE=ON -DTARVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
+	@cmake -S . -B build-asan -G Ninja -DTARVO_SANITIZE=ON -DTARVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTARVO_BUILD_BENCHMARKS=OFF
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
