@@ -292,28 +292,41 @@ void Driver::press(int key_code, bool alt)
     after(Handler::key);
 }
 
-void Driver::click(Click which)
+void click_handler(Game& g, Click which)
 {
     switch (which) {
     case Click::new_game:
-        new_gameClick(game_);
+        new_gameClick(g);
         break;
     case Click::training:
-        trainingClick(game_);
+        trainingClick(g);
         break;
     case Click::options:
-        optionsClick(game_);
+        optionsClick(g);
         break;
     case Click::Image1:
-        Image1Click(game_);
+        Image1Click(g);
         break;
     case Click::help:
-        helpClick(game_);
+        helpClick(g);
         break;
     case Click::exit:
-        exitClick(game_);
+        exitClick(g);
         break;
     }
+}
+
+std::string_view click_name(Click which)
+{
+    for (const NamedClick& c : clicks)
+        if (c.click == which)
+            return c.name;
+    return {};
+}
+
+void Driver::click(Click which)
+{
+    click_handler(game_, which);
     after(Handler::click);
 }
 

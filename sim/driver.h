@@ -26,6 +26,11 @@ enum class Handler { movement_tick, clock_tick, key, click };
 // The menu pictures of the main window.
 enum class Click { new_game, training, options, Image1, help, exit };
 
+// The click handler of a menu picture, on any game.
+void click_handler(Game& g, Click which);
+// The name a script gives a menu picture (click NAME).
+std::string_view click_name(Click which);
+
 // tarvo2-sim without its input: one game state in the state the program has
 // right after start-up, the printing hooks and the two timers in simulated
 // time. Commands come either as script lines (execute, run_script) or through

@@ -7,7 +7,6 @@
 #include "sim/names.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace tarvo::sim {
 
@@ -16,8 +15,6 @@ namespace {
 // A ten-minute game writes about 60 KB; reserving that keeps the ticks from
 // growing the text.
 constexpr std::size_t usual_replay_bytes = 64 * 1024;
-
-constexpr std::string_view click_names[] = {"new_game", "training", "options", "Image1", "help", "exit"};
 
 bool starts_a_game(Click which)
 {
@@ -73,27 +70,8 @@ void Recorder::click(Click which)
 {
     if (starts_a_game(which))
         begin_game();
-    begin_line("click " + std::string(click_names[static_cast<int>(which)]));
-    switch (which) {
-    case Click::new_game:
-        new_gameClick(g_);
-        break;
-    case Click::training:
-        trainingClick(g_);
-        break;
-    case Click::options:
-        optionsClick(g_);
-        break;
-    case Click::Image1:
-        Image1Click(g_);
-        break;
-    case Click::help:
-        helpClick(g_);
-        break;
-    case Click::exit:
-        exitClick(g_);
-        break;
-    }
+    begin_line("click " + std::string(click_name(which)));
+    click_handler(g_, which);
     after_call();
 }
 

@@ -124,6 +124,24 @@ std::string file_name(const std::string& stem, int n)
     return name;
 }
 
+// The first bytes of a file, enough for any header the game writes: listing
+// the folder reads no script.
+constexpr std::size_t header_bytes = 4096;
+
+std::optional<std::string> read_start(const fs::path& path)
+{
+    DataFile file;
+    if (file.open_existing(path))
+        return std::nullopt;
+    std::string start(header_bytes, '\0');
+    const std::optional<std::size_t> got =
+        file.read_at(0, {reinterpret_cast<std::uint8_t*>(start.data()), start.size()});
+    if (!got)
+        return std::nullopt;
+    start.resize(*got);
+    return start;
+}
+
 FileFailure write_whole(const fs::path& path, std::string_view text)
 {
     DataFile file;
@@ -236,10 +254,10 @@ std::vector<StoredReplay> ReplayFolder::list() const
         const fs::path& path = it->path();
         if (path.extension() != replay_extension || !it->is_regular_file(error))
             continue;
-        const ReplayText file = read_replay_file(path);
-        if (file.failure || file.too_large)
+        const std::optional<std::string> start = read_start(path);
+        if (!start)
             continue;
-        if (HeaderReading reading = read_replay_header(file.text); reading.header)
+        if (HeaderReading reading = read_replay_header(*start); reading.header)
             listed.push_back({{path, std::move(*reading.header)}, it->last_write_time(error)});
     }
     // Newest first: by the moment the game began, then by when the file was
