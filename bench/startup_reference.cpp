@@ -1,7 +1,7 @@
 // The yardstick of scripts/startup-benchmark: the smallest Qt Widgets window
 // of the main window's size, reporting its first paint the way tarvo2 does
-// under TARVO2_EXIT_AFTER_FIRST_PAINT. An argument gives the zoom in per cent
-// (default 100).
+// and, under TARVO2_EXIT_AFTER_FIRST_PAINT, ending after it. An argument gives
+// the zoom in per cent (default 100).
 
 #include <QApplication>
 #include <QDateTime>
@@ -26,7 +26,8 @@ protected:
                 double(QDateTime::currentMSecsSinceEpoch()) - double(std::strtoll(launch, nullptr, 10)) / 1e6;
         std::printf("first paint: %.2f ms\n", ms);
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (std::getenv("TARVO2_EXIT_AFTER_FIRST_PAINT") != nullptr)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
 private:

@@ -37,8 +37,10 @@ for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6 \
 	printf '%s\n' "$depends" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 
-# Qt's translations are recommended: the game runs without them.
-[ "$(field Recommends)" = "qt6-translations-l10n" ] || fail "Recommends is not qt6-translations-l10n: $(field Recommends)"
+# Qt's translations and SDL (the pads) are recommended: the game runs without
+# them.
+[ "$(field Recommends)" = "qt6-translations-l10n, libsdl2-2.0-0" ] ||
+	fail "Recommends is not qt6-translations-l10n, libsdl2-2.0-0: $(field Recommends)"
 
 # No maintainer scripts: removing the package removes exactly its files.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')

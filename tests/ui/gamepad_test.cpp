@@ -8,6 +8,7 @@
 #include "ui/pad/axis_presses.h"
 #include "ui/pad/gamepads.h"
 #include "ui/pad/name_entry.h"
+#include "ui/pad/pad_devices.h"
 #include "ui/replay/watch_window.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/ok_button.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -647,6 +649,78 @@ private slots:
         tarvo::trainingClick(form_->game());
         QTest::keyClick(form_.get(), Qt::Key_Space);
         QVERIFY(form_->timer1().isEnabled());
+    }
+
+    // SDL and its libraries are not loaded until a device that may be a pad
+    // is there; then the pads are read as usual.
+    void sdlStartsOnlyOnceAPadIsSeen()
+    {
+        delete pads_;
+        int starts = 0;
+        bool padSeen = false;
+        Gamepads later(
+            *form_,
+            [&starts](QString* why) {
+                ++starts;
+                return tarvo::ui::SdlPads::start(why);
+            },
+            [&padSeen] { return padSeen; });
+        QCOMPARE(starts, 0);
+        later.lookForPads();
+        QCOMPARE(starts, 0);
+        QVERIFY(!later.started());
+        padSeen = true;
+        later.lookForPads();
+        QCOMPARE(starts, 1);
+        QVERIFY(later.started());
+        VirtualPad pad(later, "Later Pad");
+        QCOMPARE(later.connected(), QStringList{QStringLiteral("Later Pad")});
+        QCOMPARE(starts, 1);
+        QCOMPARE(starts, 1);
+    }
+
+    // The kernel's key bits: words of 64 bits in hexadecimal, the most
+    // significant first.
+    void keyBitsShowAPad_data()
+    {
+        QTest::addColumn<QByteArray>("bits");
+        QTest::addColumn<bool>("pad");
+        QTest::newRow("pad: A to thumb buttons") << QByteArray("7fff000000000000 0 0 0 0\n") << true;
+        QTest::newRow("joystick: trigger buttons") << QByteArray("ffff00000000 0 0 0 0") << true;
+        QTest::newRow("last pad bit") << QByteArray("8000000000000000 0 0 0 0") << true;
+        QTest::newRow("mouse buttons") << QByteArray("1f0000 0 0 0 0") << false;
+        QTest::newRow("keyboard") << QByteArray("402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe")
+                                  << false;
+        QTest::newRow("above the pad buttons") << QByteArray("1 0 0 0 0 0") << false;
+        QTest::newRow("none") << QByteArray("0") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("not hexadecimal") << QByteArray("zzzz000000000000 0 0 0 0") << false;
+    }
+
+    void keyBitsShowAPad()
+    {
+        QFETCH(QByteArray, bits);
+        QFETCH(bool, pad);
+        QCOMPARE(tarvo::ui::keyBitsShowAPad(bits), pad);
+    }
+
+    void padDevicePresentLooksAtEveryDevice()
+    {
+        QTemporaryDir sys;
+        auto addDevice = [&sys](const QString& name, const QByteArray& keys) {
+            QVERIFY(QDir(sys.path()).mkpath(name + QStringLiteral("/capabilities")));
+            QFile file(sys.filePath(name + QStringLiteral("/capabilities/key")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(keys);
+        };
+        QVERIFY(!tarvo::ui::padDevicePresent(sys.path()));
+        addDevice(QStringLiteral("input0"), "402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe\n");
+        addDevice(QStringLiteral("input1"), "1f0000 0 0 0 0\n");
+        QVERIFY(!tarvo::ui::padDevicePresent(sys.path()));
+        addDevice(QStringLiteral("input7"), "7fff000000000000 0 0 0 0\n");
+        QVERIFY(tarvo::ui::padDevicePresent(sys.path()));
+        // Where the devices cannot be seen, the pads are looked for.
+        QVERIFY(tarvo::ui::padDevicePresent(sys.filePath(QStringLiteral("missing"))));
     }
 
 private:

@@ -4,9 +4,11 @@
 #include "ui/main/tform1.h"
 #include "ui/main/tick_log.h"
 #include "ui/pad/gamepads.h"
+#include "ui/pad/pad_devices.h"
 #include "ui/view/language.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
+#include "ui/view/zoom.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -97,7 +99,7 @@ private:
 };
 
 // TARVO2_EXIT_AFTER_FIRST_PAINT=1 prints the milliseconds from launch to the
-// window's first paint and ends the program: the start-up benchmark. The
+// window's first paint, and the zoom it was painted at, and ends the program: the start-up benchmark. The
 // launch is TARVO2_LAUNCH_NS (nanoseconds since the epoch) when given, the
 // start of main otherwise.
 void exitAfterFirstPaint(tarvo::ui::TForm1& form, const QElapsedTimer& sinceMain)
@@ -108,7 +110,7 @@ void exitAfterFirstPaint(tarvo::ui::TForm1& form, const QElapsedTimer& sinceMain
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             ms = double(now) - double(std::strtoll(launch, nullptr, 10)) / 1e6;
         }
-        std::printf("first paint: %.2f ms\n", ms);
+        std::printf("first paint: %.2f ms\nzoom: %d %%\n", ms, tarvo::ui::ZoomLevel::current().percent());
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
@@ -248,10 +250,13 @@ int main(int argc, char** argv)
         if (tickLog != nullptr)
             logTicks(Form1, *tickLog);
         Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
-        // The pads are looked for once the window is up and shown: SDL's
-        // start-up does not hold up the first paint.
+        // The pads are looked for once the window is up and shown, and SDL
+        // is loaded only once a device that may be a pad is there.
         QObject::connect(&Form1, &tarvo::ui::TForm1::firstPainted, &Form1, [&Form1] {
-            QTimer::singleShot(0, &Form1, [&Form1] { new tarvo::ui::Gamepads(Form1); });
+            QTimer::singleShot(0, &Form1, [&Form1] {
+                new tarvo::ui::Gamepads(Form1, &tarvo::ui::SdlPads::start,
+                                        [] { return tarvo::ui::padDevicePresent(); });
+            });
         });
         Form1.restoreView();
         if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))

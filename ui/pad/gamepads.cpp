@@ -70,8 +70,9 @@ bool forwards(PadButton direction)
 
 } // namespace
 
-Gamepads::Gamepads(TForm1& form, const Start& start)
-    : QObject(&form), form_(form), pollTimer_(new QTimer(this)), settleTimer_(new QTimer(this))
+Gamepads::Gamepads(TForm1& form, Start start, PadSeen padSeen)
+    : QObject(&form), form_(form), start_(std::move(start)), padSeen_(std::move(padSeen)),
+      pollTimer_(new QTimer(this)), settleTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("gamepads"));
     pollTimer_->setTimerType(Qt::PreciseTimer);
@@ -84,16 +85,27 @@ Gamepads::Gamepads(TForm1& form, const Start& start)
         poll();
     });
 
+    watchDevices();
+    if (padSeen_())
+        startPads();
+}
+
+bool Gamepads::startPads()
+{
     QString why;
-    pads_ = start(&why);
+    pads_ = start_(&why);
     if (pads_ == nullptr) {
+        startFailed_ = true;
         qCWarning(padLog, "tarvo2: pads are not read: SDL could not start its game controllers (%s)",
                   qUtf8Printable(why));
-        return;
+        if (devices_ != nullptr)
+            devices_->deleteLater();
+        devices_ = nullptr;
+        return false;
     }
-    watchDevices();
-    // The pads connected before the game started.
+    // The pads connected before SDL started.
     poll();
+    return true;
 }
 
 Gamepads::~Gamepads() = default;
@@ -142,7 +154,7 @@ void Gamepads::devicesChanged(const QString& path)
 
 void Gamepads::lookForPads()
 {
-    if (pads_ == nullptr)
+    if (pads_ == nullptr && (startFailed_ || !padSeen_() || !startPads()))
         return;
     settleLooks_ = settleLooks;
     settleTimer_->start();

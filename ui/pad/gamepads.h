@@ -25,16 +25,20 @@ class TForm1;
 // takes the pad arcade-style (name_entry.h).
 //
 // Without a pad nothing runs: a new device in /dev/input (inotify) makes it
-// look for pads for a moment. With a pad open, the pads are read every 4 ms.
-// When SDL cannot start, the game goes on without pads and says so once in
-// the log.
+// look for pads for a moment. SDL is started only once a device that may be
+// a pad is there. With a pad open, the pads are read every 4 ms. When SDL
+// cannot start, the game goes on without pads and says so once in the log.
 class Gamepads : public QObject {
     Q_OBJECT
 public:
     using Start = std::function<std::unique_ptr<SdlPads>(QString* why)>;
+    // Whether a device that may be a pad is connected (pad_devices.h).
+    using PadSeen = std::function<bool()>;
 
-    // A child of the main window.
-    explicit Gamepads(TForm1& form, const Start& start = &SdlPads::start);
+    // A child of the main window. SDL starts at once, or when `padSeen`
+    // first says yes.
+    explicit Gamepads(
+        TForm1& form, Start start = &SdlPads::start, PadSeen padSeen = [] { return true; });
     ~Gamepads() override;
 
     // The pads of the program a widget belongs to, or null when it has none.
@@ -58,6 +62,7 @@ signals:
     void padsChanged();
 
 private:
+    bool startPads();
     void watchDevices();
     void devicesChanged(const QString& path);
     void connectedOrNot(const PadEvent& event);
@@ -66,6 +71,9 @@ private:
     void followPadCount();
 
     TForm1& form_;
+    Start start_;
+    PadSeen padSeen_;
+    bool startFailed_ = false;
     std::unique_ptr<SdlPads> pads_;
     QFileSystemWatcher* devices_ = nullptr;
     QTimer* pollTimer_;

@@ -1,8 +1,8 @@
 #include "ui/pad/sdl_pads.h"
 
 #include "ui/pad/axis_presses.h"
+#include "ui/pad/sdl_library.h"
 
-#include <SDL.h>
 #include <array>
 #include <optional>
 
@@ -59,27 +59,32 @@ std::optional<PadButton> padButton(Uint8 sdlButton)
 
 std::unique_ptr<SdlPads> SdlPads::start(QString* why)
 {
+    const SdlLibrary* sdl = sdlLibrary(why);
+    if (sdl == nullptr)
+        return nullptr;
     // The game's own handlers for Ctrl+C and the like stay as they are.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         if (why != nullptr)
-            *why = QString::fromUtf8(SDL_GetError());
-        if (SDL_WasInit(0) == 0)
-            SDL_Quit();
+            *why = QString::fromUtf8(sdl->GetError());
+        if (sdl->WasInit(0) == 0)
+            sdl->Quit();
         return nullptr;
     }
-    return std::unique_ptr<SdlPads>(new SdlPads);
+    return std::unique_ptr<SdlPads>(new SdlPads(*sdl));
 }
+
+SdlPads::SdlPads(const SdlLibrary& sdl) : sdl_(&sdl) {}
 
 SdlPads::~SdlPads()
 {
     for (const std::unique_ptr<Pad>& pad : pads_)
-        SDL_GameControllerClose(pad->controller);
+        sdl_->GameControllerClose(pad->controller);
     pads_.clear();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     // The last user of SDL lets go of what SDL keeps besides its subsystems.
-    if (SDL_WasInit(0) == 0)
-        SDL_Quit();
+    if (sdl_->WasInit(0) == 0)
+        sdl_->Quit();
 }
 
 QStringList SdlPads::names() const
@@ -101,15 +106,15 @@ SdlPads::Pad* SdlPads::find(int instanceId)
 
 void SdlPads::open(int deviceIndex, std::vector<PadEvent>& events)
 {
-    if (find(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
+    if (find(sdl_->JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
         return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (controller == nullptr)
         return;
     auto pad = std::make_unique<Pad>();
     pad->controller = controller;
-    pad->id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    const char* name = SDL_GameControllerName(controller);
+    pad->id = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(controller));
+    const char* name = sdl_->GameControllerName(controller);
     pad->name = name != nullptr ? QString::fromUtf8(name) : QStringLiteral("?");
     events.push_back({PadEvent::Kind::connected, pad->name});
     pads_.push_back(std::move(pad));
@@ -120,7 +125,7 @@ void SdlPads::close(int instanceId, std::vector<PadEvent>& events)
     for (auto it = pads_.begin(); it != pads_.end(); ++it) {
         if ((*it)->id == instanceId) {
             events.push_back({PadEvent::Kind::disconnected, (*it)->name});
-            SDL_GameControllerClose((*it)->controller);
+            sdl_->GameControllerClose((*it)->controller);
             pads_.erase(it);
             return;
         }
@@ -130,11 +135,11 @@ void SdlPads::close(int instanceId, std::vector<PadEvent>& events)
 std::vector<PadEvent> SdlPads::poll()
 {
     std::vector<PadEvent> events;
-    SDL_PumpEvents();
+    sdl_->PumpEvents();
     std::array<SDL_Event, 32> batch{};
     int got = 0;
-    while ((got = SDL_PeepEvents(batch.data(), int(batch.size()), SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
-                                 SDL_CONTROLLERDEVICEREMAPPED)) > 0) {
+    while ((got = sdl_->PeepEvents(batch.data(), int(batch.size()), SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                                   SDL_CONTROLLERDEVICEREMAPPED)) > 0) {
         for (int i = 0; i < got; ++i) {
             const SDL_Event& event = batch[static_cast<std::size_t>(i)];
             auto pressed = [&events](std::optional<PadButton> button) {
@@ -182,7 +187,7 @@ std::vector<PadEvent> SdlPads::poll()
     }
     // The joystick events under the controller events are not read: the
     // queue is emptied so that it never fills.
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    sdl_->FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     return events;
 }
 

@@ -9,6 +9,8 @@
 
 namespace tarvo::ui {
 
+struct SdlLibrary;
+
 // What the pads did since the last look.
 struct PadEvent {
     enum class Kind { connected, disconnected, pressed };
@@ -18,7 +20,8 @@ struct PadEvent {
 };
 
 // The pads through SDL's game controller API: only that part of SDL is
-// started (no SDL window, no video, no signal handlers). SDL's mapping
+// started (no SDL window, no video, no signal handlers), from SDL's library
+// loaded then (sdl_library.h). SDL's mapping
 // database names the buttons of most pads alike; SDL_GAMECONTROLLERCONFIG
 // adds more. Every call is made from the thread that started it.
 class SdlPads {
@@ -40,11 +43,12 @@ public:
 
 private:
     struct Pad;
-    SdlPads() = default;
+    explicit SdlPads(const SdlLibrary& sdl);
     void open(int deviceIndex, std::vector<PadEvent>& events);
     void close(int instanceId, std::vector<PadEvent>& events);
     Pad* find(int instanceId);
 
+    const SdlLibrary* sdl_;
     std::vector<std::unique_ptr<Pad>> pads_;
 };
 
