@@ -15,10 +15,11 @@ set(TARVO_PICTURE_NAMES title new_game new_game_pressed training training_presse
 set(TARVO_WORDED_PICTURE_NAMES title new_game new_game_pressed training training_pressed options
   options_pressed top_ten top_ten_pressed help help_pressed exit score level ok_button top_scores game_complete)
 set(TARVO_ICON_SIZES 16 32 48 64 128 256)
-# The scales above 1x the art is stored at, as file name suffixes: 150 %, the
-# zoom a 1920 x 1080 screen starts at, and 2x. The program draws any other
-# scale when it first needs it.
-set(TARVO_ART_SUFFIXES @1.5x @2x)
+# The scales above 1x the art is stored at, as file name suffixes: the zooms
+# the common screens start at (125 % on 1280 x 1024, 150 % on 1920 x 1080,
+# 225 % on 2560 x 1440) and 2x. The program draws any other scale when it
+# first needs it, and keeps it in its cache folder for the next start.
+set(TARVO_ART_SUFFIXES @1.25x @1.5x @2x @2.25x)
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/game/events.h sound_lines REGEX "^ +snd_[a-z_]+ = [0-9]+,")
 set(TARVO_SOUND_NAMES)

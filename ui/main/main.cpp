@@ -246,10 +246,10 @@ int main(int argc, char** argv)
         // Declared before the window, so that the log is written after the
         // window is gone.
         const std::unique_ptr<tarvo::ui::TickLog> tickLog = tarvo::ui::TickLog::fromEnvironment();
-        tarvo::ui::TForm1 Form1;
+        tarvo::ui::TForm1 Form1(QSize(), tarvo::ui::TForm1::restoredZoom());
         if (tickLog != nullptr)
             logTicks(Form1, *tickLog);
-        Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::afterFirstPaint);
+        Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::onFirstUse);
         // The pads are looked for once the window is up and shown, and SDL
         // is loaded only once a device that may be a pad is there.
         QObject::connect(&Form1, &tarvo::ui::TForm1::firstPainted, &Form1, [&Form1] {

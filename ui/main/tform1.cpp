@@ -78,7 +78,7 @@ QIcon programIcon()
     return icon;
 }
 
-TForm1::TForm1(QSize screenSize)
+TForm1::TForm1(QSize screenSize, Zoom start)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       recorder_(game_, recorderWorld()), hooks_(*this), timer1_(600,
@@ -88,6 +88,8 @@ TForm1::TForm1(QSize screenSize)
                                                                 }),
       timer2_(1000, [this] { recorder_.clock_tick(); })
 {
+    // Every control is made at the zoom it is first shown at.
+    ZoomLevel::instance().set(start);
     followZoomInControls();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvo2"));
@@ -115,7 +117,7 @@ TForm1::TForm1(QSize screenSize)
 
     panel_ = std::make_unique<StatusPanel>(this, narrow_, ratio);
     connect(&ZoomLayout::of(this), &ZoomLayout::relaidOut, this, &TForm1::relayout);
-    view_ = new View(this, client(), screen);
+    view_ = new View(this, client(), screen, start);
 
     panel_->showGoal(tarvo::blank_goal);
     tarvo::set_time_limit(game_, 0);
@@ -133,7 +135,21 @@ TForm1::~TForm1()
 
 QSize TForm1::client() const
 {
-    return {narrow_ ? 640 : 660, 460};
+    return clientSize(narrow_);
+}
+
+QSize TForm1::clientSize(bool narrow)
+{
+    return {narrow ? 640 : 660, 460};
+}
+
+Zoom TForm1::restoredZoom()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return Zoom(Zoom::least);
+    const Preferences preferences{std::string()};
+    return View::restoredZoom(preferences, *screen, clientSize(screen->size().width() == 640));
 }
 
 void TForm1::menuClicked(MenuStrip::Button which)
@@ -355,10 +371,12 @@ void TForm1::paintEvent(QPaintEvent* event)
     if (painted_)
         return;
     painted_ = true;
-    // The other windows and the effects are made once this window is up.
+    // The effects and the board's sprites are made once this window is up.
     QTimer::singleShot(0, this, [this] {
-        ensureSecondaryWindows();
         sound_.preload();
+        board_->prepareSheet();
+        // What start-up decoded and no longer needs goes back to the system.
+        releaseArtOfOtherScales();
     });
     emit firstPainted();
 }

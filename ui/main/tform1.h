@@ -48,15 +48,20 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // screenSize: the primary screen's size in pixels; empty reads it.
-    explicit TForm1(QSize screenSize = {});
+    // start: the zoom the window is built at; restoredZoom() for the one
+    // restoreView() will show.
+    explicit TForm1(QSize screenSize = {}, Zoom start = Zoom(Zoom::least));
+    // The zoom restoreView() will show on the primary screen, from the
+    // preferences beside the default settings file.
+    static Zoom restoredZoom();
     ~TForm1() override;
 
-    enum class Creation { now, afterFirstPaint };
+    enum class Creation { now, onFirstUse };
     // The files the game keeps, and the windows created after this one, in
     // this order: textform, AboutBox, textform2, top_ten, options_form. They
-    // are children of this window. afterFirstPaint puts their making off
-    // until this window has been painted, or until the first key or click if
-    // that comes earlier.
+    // are children of this window. onFirstUse puts their making off until
+    // the first key or click: the title screen needs none of them, so the
+    // program starts and idles without their memory.
     void createSecondaryWindows(const GameFiles& files = {}, Creation when = Creation::now);
     // Takes the zoom and full screen from the preferences; before the window
     // is first shown.
@@ -125,6 +130,7 @@ private:
     void menuClicked(MenuStrip::Button which);
     // The client size at 100 %.
     QSize client() const;
+    static QSize clientSize(bool narrow);
     // Each picture at the new zoom; the art of other zooms let go after.
     void relayout(Zoom zoom);
     void deliverKey(int code, bool alt);

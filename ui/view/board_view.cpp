@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
+#include <utility>
 
 namespace tarvo::ui {
 
@@ -65,11 +66,28 @@ BoardView::BoardView(QWidget* parent, qreal devicePixelRatio, QPixmap sheet) : Q
     setObjectName(QStringLiteral("pole2"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (sheet.isNull() && devicePixelRatio >= 2)
-        sheet.load(localPath(QStringLiteral(":/sprites/sheet@2x.png")));
     if (sheet.isNull())
-        sheet.load(localPath(QStringLiteral(":/sprites/sheet.png")));
-    useSheet(std::move(sheet), devicePixelRatio >= 2 ? 2.0 : 1.0);
+        sheetLater(devicePixelRatio >= 2 ? 2 * cell : cell);
+    else
+        useSheet(std::move(sheet), devicePixelRatio >= 2 ? 2.0 : 1.0);
+}
+
+void BoardView::sheetLater(int pixels)
+{
+    // The title screen shows no cell: the sheet is made when the first one
+    // is drawn, or ahead of it by prepareSheet().
+    sheet_ = QPixmap();
+    sheetPixels_ = pixels;
+    ratio_ = pixels / double(cell);
+}
+
+void BoardView::prepareSheet()
+{
+    if (sheetPixels_ == 0)
+        return;
+    QPixmap sheet = programSpriteSheet(std::exchange(sheetPixels_, 0));
+    if (!sheet.isNull())
+        useSheet(std::move(sheet), ratio_);
 }
 
 void BoardView::useSheet(QPixmap sheet, qreal devicePixelRatio)
@@ -83,12 +101,14 @@ void BoardView::useSheet(QPixmap sheet, qreal devicePixelRatio)
 void BoardView::setZoom(Zoom zoom, qreal devicePixelRatio, const tarvo::Game& g, QPixmap sheet)
 {
     const int pixels = tarvo::ui::cellPixels(zoom, devicePixelRatio);
-    if (sheet.isNull() && zoom == zoom_ && pixels == cellPixels() && !sheet_.isNull())
+    if (sheet.isNull() && zoom == zoom_ && pixels == cellPixels() &&
+        (!sheet_.isNull() || sheetPixels_ == pixels))
         return;
     zoom_ = zoom;
     if (sheet.isNull())
-        sheet = programSpriteSheet(pixels);
-    useSheet(std::move(sheet), devicePixelRatio);
+        sheetLater(pixels);
+    else
+        useSheet(std::move(sheet), devicePixelRatio);
     if (attached_) {
         resize(zoom_(QSize(width, height)));
     } else if (!title_.isNull()) {
@@ -97,6 +117,7 @@ void BoardView::setZoom(Zoom zoom, qreal devicePixelRatio, const tarvo::Game& g,
     if (pole1_.isNull())
         return;
     makePole1();
+    prepareSheet();
     QPainter painter(&pole1_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int col = 1; col <= 28; ++col) {
@@ -170,6 +191,7 @@ void BoardView::redraw(tarvo::Game& g)
             if (code == g.shown.at(col, row))
                 continue;
             if (!painter.isActive()) {
+                prepareSheet();
                 painter.begin(&pole1_);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
             }

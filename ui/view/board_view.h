@@ -65,6 +65,10 @@ public:
     // Screen pixels of one cell.
     int cellPixels() const { return qRound(cell * ratio_); }
 
+    // Makes the sheet now, if it is still to be made: in idle time, so that
+    // the first cells drawn do not wait for it.
+    void prepareSheet();
+
     void setTitlePicture(const QPixmap& title);
     const QPixmap& titlePicture() const { return title_; }
     // What the board control shows: the title picture, or the board.
@@ -90,6 +94,7 @@ protected:
 
 private:
     void useSheet(QPixmap sheet, qreal devicePixelRatio);
+    void sheetLater(int pixels);
     void makePole1();
     void drawCell(QPainter& painter, int col, int row, std::uint8_t code);
 
@@ -97,6 +102,8 @@ private:
     qreal ratio_;
     Zoom zoom_;
     QPixmap sheet_;
+    // The cell size of the program's sheet still to be made, or 0.
+    int sheetPixels_ = 0;
     // The cells drawn into pole1 so far, column by column.
     std::bitset<28 * 21> drawn_;
     QPixmap pole1_;

@@ -9,7 +9,7 @@ namespace tarvo::ui {
 
 // The pictures and the sprite sheet at the size they take on screen: a zoom
 // times the screen's device pixel ratio. The scales stored in the program
-// (1x, 1.5x, 2x) come from the stored drawings; any other scale is drawn by
+// (1x, 1.25x, 1.5x, 2x, 2.25x) come from the stored drawings; any other scale is drawn by
 // the art library the first time it is asked for and kept, so drawing
 // happens once per zoom change and never while the game runs.
 

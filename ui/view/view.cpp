@@ -27,11 +27,25 @@ QPoint keptInside(QPoint topLeft, QSize size, const QRect& area)
 
 } // namespace
 
-View::View(QWidget* window, QSize client, QSize screenSize)
+View::View(QWidget* window, QSize client, QSize screenSize, Zoom start)
     : QObject(window), window_(window), client_(client), screenSize_(screenSize)
 {
-    // The program's zoom is the main window's; it starts at 100 %.
-    showAt(windowZoom_);
+    // The program's zoom is the main window's.
+    showAt(start);
+}
+
+Zoom View::restoredZoom(const Preferences& preferences, const QScreen& screen, QSize client)
+{
+    if (preferences.fullScreen())
+        return Zoom::fullScreen(screen.geometry().size(), client);
+    return restoredWindowZoom(preferences, screen.availableGeometry().size(), client, usual_frame);
+}
+
+Zoom View::restoredWindowZoom(const Preferences& preferences, QSize available, QSize client, QSize frame)
+{
+    if (const std::optional<int> kept = preferences.zoom())
+        return Zoom::windowed(std::min(*kept, Zoom::largestFitting(available, client, frame).percent()));
+    return Zoom::firstStart(available, client, usual_frame);
 }
 
 Zoom View::zoom() const
@@ -50,13 +64,15 @@ QRect View::availableArea() const
     return shownOn != nullptr ? shownOn->availableGeometry() : QRect(QPoint(), screenSize_);
 }
 
+QSize View::frame() const
+{
+    // Before the window is first shown it has no frame yet.
+    return window_->isVisible() ? window_->frameGeometry().size() - window_->size() : usual_frame;
+}
+
 Zoom View::largestWindowZoom() const
 {
-    const QSize available = availableArea().size();
-    // Before the window is first shown it has no frame yet.
-    const QSize frame =
-        window_->isVisible() ? window_->frameGeometry().size() - window_->size() : usual_frame;
-    return Zoom::largestFitting(available, client_, frame);
+    return Zoom::largestFitting(availableArea().size(), client_, frame());
 }
 
 void View::showAt(Zoom zoom)
@@ -139,11 +155,7 @@ void View::apply(WindowCommand command)
 void View::restore(Preferences& preferences)
 {
     preferences_ = &preferences;
-    if (const std::optional<int> kept = preferences.zoom()) {
-        windowZoom_ = Zoom::windowed(std::min(*kept, largestWindowZoom().percent()));
-    } else {
-        windowZoom_ = Zoom::firstStart(availableArea().size(), client_, usual_frame);
-    }
+    windowZoom_ = restoredWindowZoom(preferences, availableArea().size(), client_, frame());
     if (windowZoom_.percent() != Zoom::least) {
         const QSize size = windowZoom_(QSize(640, 480));
         window_->move(std::max(0, (screenSize_.width() - size.width()) / 2),

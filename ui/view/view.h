@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 namespace tarvo::ui {
@@ -24,8 +25,12 @@ class View : public QObject {
 public:
     // window: the main window, whose client area is `client` at 100 %.
     // screenSize: the primary screen's size, for placing the window before
-    // it has a screen of its own.
-    View(QWidget* window, QSize client, QSize screenSize);
+    // it has a screen of its own. start: the zoom the window is built at.
+    View(QWidget* window, QSize client, QSize screenSize, Zoom start = Zoom(Zoom::least));
+
+    // The zoom restore() will show the window at on `screen`, told before
+    // the window is built, so that its pictures are made once, at that zoom.
+    static Zoom restoredZoom(const Preferences& preferences, const QScreen& screen, QSize client);
 
     // The zoom shown now (in full screen, the full-screen one).
     Zoom zoom() const;
@@ -58,8 +63,13 @@ public:
     void windowResized();
 
 private:
+    // The window zoom kept in the preferences, or a first start's.
+    static Zoom restoredWindowZoom(const Preferences& preferences, QSize available, QSize client,
+                                   QSize frame);
     // The free area of the main window's screen (without panels and docks).
     QRect availableArea() const;
+    // The window's frame, or a usual one before it has its own.
+    QSize frame() const;
     void showAt(Zoom zoom);
     void enterFullScreen();
     void keepZoom();
