@@ -5,6 +5,7 @@
 #include "ui/view/board_view.h"
 #include "ui/view/program_art.h"
 #include "ui/view/status_panel.h"
+#include "ui/view/view.h"
 #include "ui/view/zoom.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/options_form.h"
@@ -637,6 +638,11 @@ private slots:
             form->restoreView();
             QCOMPARE(form->view().windowZoom(), Zoom(percent));
             QCOMPARE(form->view().fullScreen(), fullScreen);
+            // The zoom told before the window is built, so that it is built
+            // at it, is the one it is shown at.
+            const Preferences before(settings.toStdString());
+            QCOMPARE(tarvo::ui::View::restoredZoom(before, *form->screen(), QSize(660, 460)),
+                     form->view().zoom());
             // Changes are kept at once: a zoom key leaves full screen.
             form->view().setWindowZoom(Zoom(percent).larger());
             QVERIFY(!form->view().fullScreen());
