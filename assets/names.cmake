@@ -32,6 +32,21 @@ if(NOT TARVO_SOUND_NAMES)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/events.h)
 
+# The art's version: a digest of what draws it (the art library, the font,
+# the translated words). Art drawn at run time and kept in the cache folder
+# is used only by a program of the same version.
+file(GLOB art_inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/art/*.cpp ${PROJECT_SOURCE_DIR}/tools/art/*.h
+  ${PROJECT_SOURCE_DIR}/translations/*.ts)
+list(APPEND art_inputs ${TARVO_ART_FONT} ${PROJECT_SOURCE_DIR}/assets/names.cmake)
+set(art_digests)
+foreach(input IN LISTS art_inputs)
+  file(SHA256 ${input} digest)
+  string(APPEND art_digests ${digest})
+endforeach()
+string(SHA256 TARVO_ART_VERSION "${art_digests}")
+string(SUBSTRING ${TARVO_ART_VERSION} 0 16 TARVO_ART_VERSION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art_inputs})
+
 set(TARVO_ASSET_NAMES_DIR ${CMAKE_BINARY_DIR}/generated)
 list(JOIN TARVO_PICTURE_NAMES "\", \"" picture_list)
 list(JOIN TARVO_ICON_SIZES ", " icon_list)

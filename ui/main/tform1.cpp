@@ -176,6 +176,8 @@ void TForm1::relayout(Zoom zoom)
     // Once every window has its pictures at the new zoom.
     QTimer::singleShot(0, this, &releaseArtOfOtherScales);
     const qreal ratio = view_ != nullptr ? view_->devicePixelRatio() : devicePixelRatio();
+    if (painted_)
+        keepArtForNextStart(zoom, ratio);
     menu_->refresh();
     board_->setZoom(zoom, ratio, game_);
     board_->setTitlePicture(programPicture(QStringLiteral("title"), zoom, ratio));
@@ -375,6 +377,7 @@ void TForm1::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] {
         sound_.preload();
         board_->prepareSheet();
+        keepArtForNextStart(view_->zoom(), view_->devicePixelRatio());
         // What start-up decoded and no longer needs goes back to the system.
         releaseArtOfOtherScales();
     });

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <atomic>
 #include <memory>
 
 namespace tarvo::ui {
@@ -52,10 +53,17 @@ void installQtLanguage(const QString& language)
     installedQt() = std::move(translator);
 }
 
+std::atomic<int>& languageChanges()
+{
+    static std::atomic<int> changes{0};
+    return changes;
+}
+
 } // namespace
 
 void installLanguage(const QString& language)
 {
+    ++languageChanges();
     remove(installed());
     remove(installedQt());
     running().clear();
@@ -71,6 +79,11 @@ void installLanguage(const QString& language)
 QString runningLanguage()
 {
     return running();
+}
+
+int languageChangeCount()
+{
+    return languageChanges();
 }
 
 QString localPath(const QString& path)

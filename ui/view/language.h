@@ -13,6 +13,9 @@ void installLanguage(const QString& language);
 
 // The running language, empty for English.
 QString runningLanguage();
+// How many times a language has been installed: another thread tells by it
+// whether the language changed while it drew words.
+int languageChangeCount();
 
 // The stored resource `path` (":/pictures/NAME.png", ":/sprites/sheet.png")
 // as drawn for the running language: the same path with the language's folder

@@ -4,11 +4,16 @@
 #include "art/pictures.h"
 #include "art/sprites.h"
 #include "assets/asset_names.h"
+#include "ui/view/art_cache.h"
 #include "ui/view/language.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPixmapCache>
+#include <QRunnable>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -49,6 +54,8 @@ public:
         scales_.append({scale, {{name, picture}}});
     }
 
+    qreal lastScale() const { return lastScale_; }
+
     // Keeps the scale asked for last, the one on screen now.
     void releaseOthers()
     {
@@ -76,20 +83,75 @@ void loadFontOnce()
     (void)loaded;
 }
 
-QPixmap drawnPicture(const QString& name, qreal scale)
+// The art of a scale the program does not store: drawn this run, kept from
+// an earlier one, or drawn now. `draw` draws it.
+template <class Draw> QPixmap drawnOrKept(const QString& name, qreal scale, Draw draw)
 {
-    const QString key = runningLanguage() + QLatin1Char('/') + name;
+    const QString language = runningLanguage();
+    const QString key = language + QLatin1Char('/') + name;
     QPixmap picture = drawnArt().get(scale, key);
     if (!picture.isNull())
         return picture;
+    picture = QPixmap::fromImage(ArtCache::program().find(scale, language, name));
+    if (picture.isNull()) {
+        loadFontOnce();
+        picture = QPixmap::fromImage(draw());
+    }
+    if (!picture.isNull())
+        drawnArt().put(scale, key, picture);
+    return picture;
+}
+
+QPixmap drawnPicture(const QString& name, qreal scale)
+{
     const tarvo::art::Picture* art = tarvo::art::findPicture(name);
     if (art == nullptr)
         return {};
-    loadFontOnce();
-    picture = QPixmap::fromImage(tarvo::art::renderPicture(*art, scale));
-    drawnArt().put(scale, key, picture);
-    return picture;
+    return drawnOrKept(name, scale, [art, scale] { return tarvo::art::renderPicture(*art, scale); });
 }
+
+const QString sheetName = QStringLiteral("#sheet");
+
+// Draws the whole art of a scale in the running language on the pool's
+// thread and keeps it for the next start; the program goes on meanwhile.
+class KeepArt : public QRunnable {
+public:
+    explicit KeepArt(qreal scale)
+        : scale_(scale), language_(runningLanguage()), languageChanges_(languageChangeCount())
+    {
+    }
+
+    static std::atomic<bool>& stop()
+    {
+        static std::atomic<bool> stopping{false};
+        return stopping;
+    }
+
+    void run() override
+    {
+        ArtCache::Pictures pictures;
+        for (const tarvo::art::Picture& picture : tarvo::art::pictures()) {
+            if (stop())
+                return;
+            pictures.emplace_back(picture.name, tarvo::art::renderPicture(picture, scale_));
+        }
+        if (stop())
+            return;
+        pictures.emplace_back(sheetName, tarvo::art::spriteSheet(scale_));
+        // The words must all be of one language.
+        if (!stop() && languageChangeCount() == languageChanges_)
+            ArtCache::program().keep(scale_, language_, pictures);
+        pictures.clear();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+
+private:
+    qreal scale_;
+    QString language_;
+    int languageChanges_;
+};
 
 // The file name suffix of the art stored at `scale`; none when the scale is
 // not stored and must be drawn.
@@ -127,9 +189,27 @@ QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
     return picture;
 }
 
+void keepArtForNextStart(Zoom zoom, qreal screenRatio)
+{
+    const qreal scale = zoom.factor() * artRatio(screenRatio);
+    static QList<std::pair<qreal, QString>> asked;
+    const std::pair<qreal, QString> art(scale, runningLanguage());
+    if (storedSuffix(scale) || asked.contains(art) || ArtCache::program().has(scale, art.second))
+        return;
+    asked.append(art);
+    loadFontOnce();
+    static const bool stopsAtQuit = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { KeepArt::stop() = true; });
+        return true;
+    }();
+    (void)stopsAtQuit;
+    QThreadPool::globalInstance()->start(new KeepArt(scale));
+}
+
 void releaseArtOfOtherScales()
 {
     drawnArt().releaseOthers();
+    ArtCache::program().releaseOthers(drawnArt().lastScale());
     // The stored pictures of other scales, kept by Qt since they were loaded.
     QPixmapCache::clear();
 #if defined(__GLIBC__)
@@ -152,14 +232,7 @@ QPixmap programSpriteSheet(int cell)
         sheet.load(localPath(QStringLiteral(":/sprites/sheet%1.png").arg(*suffix)));
     if (!sheet.isNull())
         return sheet;
-    const QString key = runningLanguage() + QStringLiteral("/#sheet");
-    sheet = drawnArt().get(scale, key);
-    if (sheet.isNull()) {
-        loadFontOnce();
-        sheet = QPixmap::fromImage(tarvo::art::spriteSheet(scale));
-        drawnArt().put(scale, key, sheet);
-    }
-    return sheet;
+    return drawnOrKept(sheetName, scale, [scale] { return tarvo::art::spriteSheet(scale); });
 }
 
 } // namespace tarvo::ui

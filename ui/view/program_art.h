@@ -26,6 +26,11 @@ qreal artRatio(qreal devicePixelRatio);
 // the zoom. A null pixmap when there is no such picture.
 QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio);
 
+// Draws the art of the zoom on another thread, when it is not stored in the
+// program nor kept from an earlier run, and keeps it in the cache folder
+// (ArtCache), so that the next start at that zoom shows it at once.
+void keepArtForNextStart(Zoom zoom, qreal devicePixelRatio);
+
 // Lets the art of every scale but the one asked for last go, once a zoom
 // change has drawn the windows anew; the memory goes back to the system.
 void releaseArtOfOtherScales();
