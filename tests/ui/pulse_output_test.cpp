@@ -1,12 +1,15 @@
 #include "ui/sound/pulse_output.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using tarvo::ui::PulseOutput;
 
@@ -41,7 +44,9 @@ bool play(PulseOutput& output, std::size_t format, const QByteArray& samples)
 
 // A PulseAudio server of the test's own with one null sink of 8-bit mono at
 // 22254 Hz, the format of format 0, so that what the output plays there comes
-// out of the sink's monitor byte for byte.
+// out of the sink's monitor byte for byte. The sink never rewinds: a rewind
+// replays into the monitor behind what it already gave out, which would cut
+// the start of a sound from the recording (not from what a speaker plays).
 class PrivateServer {
 public:
     explicit PrivateServer(const QString& dir) : dir_(dir) {}
@@ -65,13 +70,13 @@ public:
         env.remove(QStringLiteral("DISPLAY"));
         server_.setProcessEnvironment(env);
         recorder_.setProcessEnvironment(env);
-        server_.start(QStringLiteral("pulseaudio"),
-                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                       QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                       QStringLiteral("-L"),
-                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket(),
-                       QStringLiteral("-L"),
-                       QStringLiteral("module-null-sink sink_name=probe rate=22254 channels=1 format=u8")});
+        server_.start(
+            QStringLiteral("pulseaudio"),
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--use-pid-file=no"), QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket(),
+             QStringLiteral("-L"),
+             QStringLiteral("module-null-sink sink_name=probe rate=22254 channels=1 format=u8 norewinds=1")});
         return server_.waitForStarted();
     }
 
@@ -116,6 +121,51 @@ private:
 
 constexpr int patient = 60000; // ms: a stuck connection, never a slow machine
 
+// A Unix socket that takes a connection and reads nothing, as a server that
+// was stopped (kill -STOP) after it started listening.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& path)
+    {
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.toLocal8Bit().constData(), sizeof address.sun_path - 1);
+        listening_ = bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                     listen(listener_, 4) == 0;
+    }
+    ~SilentServer()
+    {
+        if (client_ >= 0)
+            close(client_);
+        close(listener_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    bool listening() const { return listening_; }
+
+    // Takes the client's connection and waits for its first message.
+    bool greeted()
+    {
+        if (!readable(listener_))
+            return false;
+        client_ = accept(listener_, nullptr, nullptr);
+        return client_ >= 0 && readable(client_);
+    }
+
+private:
+    static bool readable(int fd)
+    {
+        pollfd p{fd, POLLIN, 0};
+        return poll(&p, 1, patient) == 1;
+    }
+
+    int listener_ = -1;
+    int client_ = -1;
+    bool listening_ = false;
+};
+
 } // namespace
 
 // The output with no library, no server, a server that never answers, and a
@@ -144,15 +194,13 @@ private slots:
     void silentWithAServerThatNeverAnswers()
     {
         QTemporaryDir dir;
-        QLocalServer stopped;
-        QVERIFY(stopped.listen(dir.filePath(QStringLiteral("native"))));
-        const QByteArray address = "unix:" + stopped.fullServerName().toLocal8Bit();
+        const QString path = dir.filePath(QStringLiteral("native"));
+        SilentServer stopped(path);
+        QVERIFY(stopped.listening());
+        const QByteArray address = "unix:" + path.toLocal8Bit();
         {
             PulseOutput output(monoAndStereo, "libpulse.so.0", address.constData());
-            QVERIFY(stopped.waitForNewConnection(patient));
-            QLocalSocket* client = stopped.nextPendingConnection();
-            QVERIFY(client != nullptr);
-            QVERIFY(client->waitForReadyRead(patient)); // its greeting, left unanswered
+            QVERIFY(stopped.greeted());
             QVERIFY(!play(output, 0, pattern(100, 1)));
             QVERIFY(!output.connected());
         }
@@ -180,8 +228,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server.recorded().contains(first), patient);
 
         // A new sound cuts off the one playing, in its stream or another:
-        // ten seconds of samples stop as soon as something else plays.
-        const QByteArray longOne = pattern(22254 * 10, 2);
+        // thirty seconds of samples stop as soon as something else plays.
+        const QByteArray longOne = pattern(22254 * 30, 2);
         for (std::size_t other : {std::size_t{0}, std::size_t{1}}) {
             const qsizetype from = server.recorded().size();
             QVERIFY(play(output, 0, longOne));

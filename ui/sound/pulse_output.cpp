@@ -140,9 +140,12 @@ bool PulseOutput::play(std::size_t format, const void* samples, std::size_t byte
     Stream& target = streams_[format];
     if (target.stream == nullptr || pulse_->stream_get_state(target.stream) != PA_STREAM_READY)
         return false;
-    // A stream cut off here is corked when its drain answers.
+    // A stream cut off here is corked when its drain answers. The target is
+    // flushed even when corked: a stream that ran dry before its cork kept
+    // reading on past its samples, and what is written next would land
+    // behind the read position and lose its start.
     for (Stream& s : streams_) {
-        if (s.sounding)
+        if (s.sounding || &s == &target)
             flush(s);
     }
     if (pulse_->stream_write(target.stream, samples, bytes, &keepSamples, 0, PA_SEEK_RELATIVE) < 0)
