@@ -5,8 +5,11 @@
 //                                        sink's monitor (read with parec)
 //   sound_latency idle                   the process's CPU and the wake-ups of
 //                                        its threads over 10 s after an effect
-//   sound_latency exit [SERVER_PID]      how long the player takes to go; with
-//                                        a pid, that server is stopped first
+//   sound_latency exit [SERVER_PID]      how long preload() (libpulse loaded,
+//                                        the connection begun) holds the
+//                                        caller, and how long the player takes
+//                                        to go; with a pid, that server is
+//                                        stopped first
 // Times are CLOCK_MONOTONIC (steady_clock) throughout.
 
 #include "ui/sound/sound.h"
@@ -244,7 +247,9 @@ int idle()
 int exitTime(pid_t serverToStop)
 {
     auto* player = new SoundPlayer;
+    const auto loading = Clock::now();
     player->preload();
+    const double preloadMs = msSince(loading, Clock::now());
     const bool connected = waitForStreams(*player, 4);
     if (serverToStop > 0) {
         kill(serverToStop, SIGSTOP);
@@ -255,10 +260,8 @@ int exitTime(pid_t serverToStop)
     const double ms = msSince(start, Clock::now());
     if (serverToStop > 0)
         kill(serverToStop, SIGCONT);
-    std::printf("player gone in %.3f ms (%s)\n", ms,
-                serverToStop > 0 ? "server stopped after connecting"
-                : connected      ? "server running"
-                                 : "no answering server");
+    std::printf("preload() %.1f ms, player gone in %.3f ms%s\n", preloadMs, ms,
+                connected ? "" : " (it never connected)");
     return 0;
 }
 
