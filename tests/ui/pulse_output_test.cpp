@@ -81,6 +81,8 @@ public:
     }
 
     QString socket() const { return dir_ + QStringLiteral("/native"); }
+    bool running() const { return server_.state() == QProcess::Running; }
+    QString errors() { return QString::fromLocal8Bit(server_.readAllStandardError()); }
 
     // Records the sink's monitor in its own format, 8-bit mono at 22254 Hz.
     void record()
@@ -215,7 +217,9 @@ private slots:
         QTemporaryDir dir;
         PrivateServer server(dir.path());
         QVERIFY(server.start());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server.socket()), patient);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server.socket()) || !server.running(), patient);
+        if (!QFile::exists(server.socket()))
+            QSKIP(qPrintable(QStringLiteral("pulseaudio would not start here: ") + server.errors()));
         const QByteArray address = server.address();
         PulseOutput output(monoAndStereo, "libpulse.so.0", address.constData());
         QTRY_VERIFY_WITH_TIMEOUT(output.connected(), patient);
