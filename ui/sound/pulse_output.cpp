@@ -112,9 +112,9 @@ void PulseOutput::openStreams()
 
 void PulseOutput::openStream(Stream& s)
 {
-    const pa_sample_spec spec{PA_SAMPLE_U8, static_cast<std::uint32_t>(s.format.sampleRate),
-                              static_cast<std::uint8_t>(s.format.channels)};
-    s.stream = pulse_->stream_new(context_, "effects", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_U8, static_cast<std::uint32_t>(s.format.sampleRate),
+                                      static_cast<std::uint8_t>(s.format.channels)};
+    s.stream = pulse_->stream_new(context_, "effects", &sampleFormat, nullptr);
     if (s.stream == nullptr)
         return;
     const auto bytesPerSecond = static_cast<std::uint32_t>(s.format.sampleRate * s.format.channels);

@@ -27,6 +27,11 @@ void SoundPlayer::preload()
         return;
     loaded_ = true;
     loadEffects();
+    output_ = std::make_unique<PulseOutput>(streamFormats());
+}
+
+std::vector<PulseOutput::Format> SoundPlayer::streamFormats()
+{
     std::vector<PulseOutput::Format> formats;
     for (std::optional<Effect>& effect : effect_) {
         if (!effect)
@@ -40,7 +45,7 @@ void SoundPlayer::preload()
         if (found == formats.end())
             formats.push_back(format);
     }
-    output_ = std::make_unique<PulseOutput>(formats);
+    return formats;
 }
 
 void SoundPlayer::loadEffects()

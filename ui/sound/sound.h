@@ -1,16 +1,16 @@
 #pragma once
 
 #include "game/events.h"
+#include "ui/sound/pulse_output.h"
 #include "ui/sound/wave.h"
 
 #include <QObject>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarvo::ui {
-
-class PulseOutput;
 
 // The game's sound effects, stored in the program as ":/sounds/sN.wav".
 // One effect sounds at a time: a new one cuts off the one playing.
@@ -45,6 +45,9 @@ private:
     };
 
     void loadEffects();
+    // One stream for each sample format among the effects; each effect is
+    // given the number of its own.
+    std::vector<PulseOutput::Format> streamFormats();
 
     static constexpr int effects = tarvo::sound_event_end;
 
