@@ -29,12 +29,16 @@ esac
 [ -n "$(field Description)" ] || fail "no Description"
 
 # Every package the game needs, by name: the libraries it links, the
-# multimedia and platform plugins (Wayland's among them) and GStreamer's, and
-# its font.
+# platform plugins (Wayland's among them), libpulse, which it loads at run
+# time for the sounds, and its font.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6 \
-	qt6-qpa-plugins qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-comic-neue; do
+for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 \
+	qt6-qpa-plugins qt6-wayland libpulse0 fonts-comic-neue; do
 	printf '%s\n' "$depends" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
+done
+# Qt Multimedia and GStreamer play no part.
+for package in libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good; do
+	if printf '%s\n' "$depends" | grep -qx "$package"; then fail "Depends has $package: $(field Depends)"; fi
 done
 
 # Qt's translations and SDL (the pads) are recommended: the game runs without

@@ -1,6 +1,7 @@
 #include "ui/sound/sound.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using tarvo::ui::SoundPlayer;
@@ -35,6 +36,18 @@ private slots:
         SoundPlayer player;
         player.setAudioAvailableForTest(false, false);
         QCOMPARE(player.play(2, 1), 0);
+    }
+
+    // No sound server to be found: the effects load, the player stays silent.
+    void silentWithoutAServer()
+    {
+        QTemporaryDir dir;
+        qputenv("PULSE_SERVER", "unix:" + dir.filePath(QStringLiteral("no-server")).toLocal8Bit());
+        SoundPlayer player;
+        player.preload();
+        QVERIFY(!player.audioAvailable());
+        QCOMPARE(player.play(2, 1), 0);
+        qunsetenv("PULSE_SERVER");
     }
 
     void everyNamedEffectIsStored()

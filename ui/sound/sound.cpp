@@ -1,11 +1,10 @@
 #include "ui/sound/sound.h"
 
 #include "game/events.h"
+#include "ui/sound/pulse_output.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <algorithm>
 
 namespace tarvo::ui {
 
@@ -27,33 +26,50 @@ void SoundPlayer::preload()
     if (loaded_)
         return;
     loaded_ = true;
-    devices_ = new QMediaDevices(this);
-    audioAvailable_ = !QMediaDevices::audioOutputs().isEmpty();
-    connect(devices_, &QMediaDevices::audioOutputsChanged, this, [this] {
-        audioAvailable_ = !QMediaDevices::audioOutputs().isEmpty();
-        createEffects();
-    });
-    createEffects();
+    loadEffects();
+    output_ = std::make_unique<PulseOutput>(streamFormats());
 }
 
-void SoundPlayer::createEffects()
+std::vector<PulseOutput::Format> SoundPlayer::streamFormats()
 {
-    if (!audioAvailable_ || effectsCreated_)
-        return;
-    effectsCreated_ = true;
+    std::vector<PulseOutput::Format> formats;
+    for (std::optional<Effect>& effect : effect_) {
+        if (!effect)
+            continue;
+        const PulseOutput::Format format{effect->wave.channels, effect->wave.sampleRate};
+        const auto same = [&format](const PulseOutput::Format& f) {
+            return f.channels == format.channels && f.sampleRate == format.sampleRate;
+        };
+        const auto found = std::find_if(formats.begin(), formats.end(), same);
+        effect->format = static_cast<std::size_t>(found - formats.begin());
+        if (found == formats.end())
+            formats.push_back(format);
+    }
+    return formats;
+}
+
+void SoundPlayer::loadEffects()
+{
     for (int event = 0; event < effects; ++event) {
         if (effectNumber(event) == 0)
             continue;
-        auto* effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/s%1.wav").arg(event)));
-        effect_[static_cast<std::size_t>(event)] = effect;
+        QFile file(QStringLiteral(":/sounds/s%1.wav").arg(event));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (std::optional<Wave> wave = readWave(file.readAll()))
+            effect_[static_cast<std::size_t>(event)] = Effect{std::move(*wave)};
     }
+}
+
+bool SoundPlayer::audioAvailable() const
+{
+    return output_ != nullptr ? output_->connected() : audioAvailableForTest_;
 }
 
 void SoundPlayer::setAudioAvailableForTest(bool available, bool startEffects)
 {
     loaded_ = true;
-    audioAvailable_ = available;
+    audioAvailableForTest_ = available;
     startEffects_ = startEffects;
 }
 
@@ -65,17 +81,16 @@ int SoundPlayer::play(int event, int soundOn)
     if (number == 0)
         return 0;
     preload();
-    if (!audioAvailable_)
+    if (!audioAvailable())
         return 0;
     if (!startEffects_)
         return number;
-    QSoundEffect* effect = effect_[static_cast<std::size_t>(number)];
-    if (effect == nullptr || effect->status() == QSoundEffect::Error)
+    const std::optional<Effect>& effect = effect_[static_cast<std::size_t>(number)];
+    if (!effect || output_ == nullptr)
         return 0;
-    if (playing_ != nullptr)
-        playing_->stop();
-    playing_ = effect;
-    effect->play();
+    const QByteArray& samples = effect->wave.samples;
+    if (!output_->play(effect->format, samples.constData(), static_cast<std::size_t>(samples.size())))
+        return 0;
     return number;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/events.h"
+#include "ui/sound/pulse_output.h"
+#include "ui/sound/wave.h"
 
 #include <QObject>
 #include <array>
-
-class QMediaDevices;
-class QSoundEffect;
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace tarvo::ui {
 
@@ -21,8 +23,9 @@ public:
     // The number of the effect stored for an event, 0 for an event without one.
     static int effectNumber(int event);
 
-    // Looks for an audio output and loads every effect into memory; play()
-    // does it itself when it comes first.
+    // Loads every effect into memory and connects to the sound server in the
+    // background (libpulse, loaded only now); play() does it itself when it
+    // comes first.
     void preload();
 
     // Starts the event's effect in the background and returns at once. Silent
@@ -30,22 +33,30 @@ public:
     // audio output. Returns the number of the effect started, or 0.
     int play(int event, int soundOn);
 
-    bool audioAvailable() const { return audioAvailable_; }
+    // A sound server has taken the connection (or a test said so).
+    bool audioAvailable() const;
     // Lets a test play as if an output were there (or not) without sound.
     void setAudioAvailableForTest(bool available, bool startEffects);
 
 private:
-    void createEffects();
+    struct Effect {
+        Wave wave;
+        std::size_t format = 0; // the output's stream for its sample format
+    };
+
+    void loadEffects();
+    // One stream for each sample format among the effects; each effect is
+    // given the number of its own.
+    std::vector<PulseOutput::Format> streamFormats();
 
     static constexpr int effects = tarvo::sound_event_end;
 
     bool loaded_ = false;
-    bool audioAvailable_ = false;
+    bool audioAvailableForTest_ = false;
     bool startEffects_ = true;
-    bool effectsCreated_ = false;
-    QMediaDevices* devices_ = nullptr;
-    std::array<QSoundEffect*, effects> effect_{};
-    QSoundEffect* playing_ = nullptr;
+    // The output reads the samples in place: it goes first.
+    std::array<std::optional<Effect>, effects> effect_{};
+    std::unique_ptr<PulseOutput> output_;
 };
 
 } // namespace tarvo::ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace tarvo::ui {
+
+struct PulseLibrary;
+
+// Plays samples on a PulseAudio server (PipeWire desktops serve the same
+// protocol), through one playback stream for each sample format. libpulse's
+// own thread makes the connection in the background; until it is up, and
+// without libpulse or a server, play() stays silent. Nothing here waits for
+// the server: play() only queues messages, the destructor drops the
+// connection. A stream is corked once its samples have played, so that
+// nothing runs while nothing sounds.
+class PulseOutput {
+public:
+    // 8-bit unsigned samples, the channels interleaved.
+    struct Format {
+        int channels;
+        int sampleRate;
+    };
+
+    // `library` is the file dlopen looks for; `server` an address as libpulse
+    // reads them ("unix:/run/user/1000/pulse/native"), nullptr for the user's
+    // own server.
+    explicit PulseOutput(const std::vector<Format>& formats, const char* library = "libpulse.so.0",
+                         const char* server = nullptr);
+    ~PulseOutput();
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    // The server has taken the connection; the streams follow a moment later.
+    bool connected() const { return connected_; }
+
+    // Plays `bytes` samples of formats[format] from their start, cutting off
+    // whatever this output plays. The samples are not copied: they must
+    // outlive the output. False while that format's stream is not open.
+    bool play(std::size_t format, const void* samples, std::size_t bytes);
+
+private:
+    struct Stream {
+        PulseOutput* output;
+        Format format;
+        pa_stream* stream = nullptr;
+        bool sounding = false; // uncorked
+        bool drainPending = false;
+        bool playedSinceDrain = false;
+    };
+
+    static void onContextState(pa_context* context, void* self);
+    static void onDrained(pa_stream* stream, int success, void* self);
+    void openStreams();
+    void openStream(Stream& s);
+    void requestDrain(Stream& s);
+    void cork(Stream& s, bool corked);
+    void flush(Stream& s);
+    void tearDown();
+
+    std::unique_ptr<PulseLibrary> pulse_;
+    pa_threaded_mainloop* mainloop_ = nullptr;
+    pa_context* context_ = nullptr;
+    std::vector<Stream> streams_;
+    std::atomic<bool> connected_ = false;
+};
+
+} // namespace tarvo::ui
