@@ -129,6 +129,7 @@ TForm1::TForm1(QSize screenSize, Zoom start)
 
 TForm1::~TForm1()
 {
+    stopKeepingArt();
     qApp->removeEventFilter(this);
     game_.hooks = &tarvo::Game::no_hooks();
 }

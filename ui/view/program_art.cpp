@@ -198,12 +198,14 @@ void keepArtForNextStart(Zoom zoom, qreal screenRatio)
         return;
     asked.append(art);
     loadFontOnce();
-    static const bool stopsAtQuit = [] {
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { KeepArt::stop() = true; });
-        return true;
-    }();
-    (void)stopsAtQuit;
+    KeepArt::stop() = false;
     QThreadPool::globalInstance()->start(new KeepArt(scale));
+}
+
+void stopKeepingArt()
+{
+    KeepArt::stop() = true;
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void releaseArtOfOtherScales()

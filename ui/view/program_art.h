@@ -30,6 +30,9 @@ QPixmap programPicture(const QString& name, Zoom zoom, qreal devicePixelRatio);
 // program nor kept from an earlier run, and keeps it in the cache folder
 // (ArtCache), so that the next start at that zoom shows it at once.
 void keepArtForNextStart(Zoom zoom, qreal devicePixelRatio);
+// Stops that drawing after the picture it is on, and waits for it: it needs
+// the application's fonts, so it must end before the application does.
+void stopKeepingArt();
 
 // Lets the art of every scale but the one asked for last go, once a zoom
 // change has drawn the windows anew; the memory goes back to the system.
