@@ -26,8 +26,12 @@ QString languagePart(const QString& name)
 QStringList availableLanguages()
 {
     QStringList codes;
-    for (const QString& file : QDir(folder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files))
-        codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    // Matched by hand: a name filter would compile a regular expression,
+    // which costs start-up time and memory.
+    for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
+            codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     codes.sort();
     return codes;
 }

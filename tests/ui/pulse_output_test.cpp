@@ -1,5 +1,7 @@
 #include "ui/sound/pulse_output.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -168,6 +170,25 @@ private:
     bool listening_ = false;
 };
 
+// Starts a server of the test's own; why not, when it cannot be started
+// here.
+QString startOrWhyNot(PrivateServer& server)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        return QStringLiteral("pulseaudio and pulseaudio-utils are not installed");
+    if (!server.start())
+        return QStringLiteral("pulseaudio would not start here");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(server.socket()) && server.running() && waited.elapsed() < patient)
+        QTest::qWait(20);
+    if (!QFile::exists(server.socket()))
+        return QStringLiteral("pulseaudio would not start here: ") + server.errors();
+    return {};
+}
+
 } // namespace
 
 // The output with no library, no server, a server that never answers, and a
@@ -187,12 +208,14 @@ private slots:
         QTemporaryDir dir;
         const QByteArray nowhere = "unix:" + dir.filePath(QStringLiteral("no-server")).toLocal8Bit();
         PulseOutput output(monoAndStereo, "libpulse.so.0", nowhere.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(output.failed(), patient);
         QVERIFY(!play(output, 0, pattern(100, 1)));
         QVERIFY(!output.connected());
     }
 
     // A server that takes the connection and never answers, as a stopped one
-    // does: play() stays silent and the output goes without waiting for it.
+    // does: the effect waits for a connection that never comes, and the
+    // output goes without waiting for it.
     void silentWithAServerThatNeverAnswers()
     {
         QTemporaryDir dir;
@@ -203,23 +226,36 @@ private slots:
         {
             PulseOutput output(monoAndStereo, "libpulse.so.0", address.constData());
             QVERIFY(stopped.greeted());
-            QVERIFY(!play(output, 0, pattern(100, 1)));
+            QVERIFY(play(output, 0, pattern(100, 1)));
             QVERIFY(!output.connected());
+            QVERIFY(!output.failed());
         }
+    }
+
+    // The sound is loaded at the first key or click, and the effect that
+    // key asks for plays as soon as the connection is up.
+    void firstEffectWaitsForTheConnection()
+    {
+        QTemporaryDir dir;
+        PrivateServer server(dir.path());
+        if (const QString why = startOrWhyNot(server); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        server.record();
+        QTRY_VERIFY_WITH_TIMEOUT(server.recorded().size() > 0, patient);
+        const QByteArray address = server.address();
+        PulseOutput output(monoAndStereo, "libpulse.so.0", address.constData());
+        const QByteArray first = pattern(3000, 4);
+        QVERIFY(!output.connected());
+        QVERIFY(play(output, 0, first));
+        QTRY_VERIFY_WITH_TIMEOUT(server.recorded().contains(first), patient);
     }
 
     void playsOnAServer()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
-            QSKIP("pulseaudio and pulseaudio-utils are not installed");
         QTemporaryDir dir;
         PrivateServer server(dir.path());
-        QVERIFY(server.start());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server.socket()) || !server.running(), patient);
-        if (!QFile::exists(server.socket()))
-            QSKIP(qPrintable(QStringLiteral("pulseaudio would not start here: ") + server.errors()));
+        if (const QString why = startOrWhyNot(server); !why.isEmpty())
+            QSKIP(qPrintable(why));
         const QByteArray address = server.address();
         PulseOutput output(monoAndStereo, "libpulse.so.0", address.constData());
         QTRY_VERIFY_WITH_TIMEOUT(output.connected(), patient);

@@ -46,7 +46,8 @@ private slots:
         SoundPlayer player;
         player.preload();
         QVERIFY(!player.audioAvailable());
-        QCOMPARE(player.play(2, 1), 0);
+        // Once the connection has failed, no effect is started.
+        QTRY_COMPARE(player.play(2, 1), 0);
         qunsetenv("PULSE_SERVER");
     }
 

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -73,7 +74,7 @@ QIcon programIcon()
     QIcon icon;
     for (const int size : tarvo::assets::icon_sizes) {
         if (size <= largestWindowIcon)
-            icon.addFile(QStringLiteral(":/icons/tarvo2-%1.png").arg(size), QSize(size, size));
+            icon.addPixmap(storedPng(QStringLiteral(":/icons/tarvo2-%1.png").arg(size)));
     }
     return icon;
 }
@@ -199,6 +200,11 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The effects and the sound server's connection are made at the first
+    // key or click: every effect follows one, and a player who only looks at
+    // the title screen never needs them.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        sound_.preload();
     if (event->type() == QEvent::KeyPress) {
         const auto* target = qobject_cast<QWidget*>(watched);
         while (target != nullptr && target != this)
@@ -374,9 +380,8 @@ void TForm1::paintEvent(QPaintEvent* event)
     if (painted_)
         return;
     painted_ = true;
-    // The effects and the board's sprites are made once this window is up.
+    // The board's sprites are made once this window is up.
     QTimer::singleShot(0, this, [this] {
-        sound_.preload();
         board_->prepareSheet();
         keepArtForNextStart(view_->zoom(), view_->devicePixelRatio());
         // What start-up decoded and no longer needs goes back to the system.

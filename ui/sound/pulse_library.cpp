@@ -38,6 +38,7 @@ std::optional<PulseLibrary> loadPulseLibrary(const char* file)
                        lookUp(library, "pa_stream_unref", f.stream_unref) &&
                        lookUp(library, "pa_stream_connect_playback", f.stream_connect_playback) &&
                        lookUp(library, "pa_stream_get_state", f.stream_get_state) &&
+                       lookUp(library, "pa_stream_set_state_callback", f.stream_set_state_callback) &&
                        lookUp(library, "pa_stream_write", f.stream_write) &&
                        lookUp(library, "pa_stream_flush", f.stream_flush) &&
                        lookUp(library, "pa_stream_cork", f.stream_cork) &&

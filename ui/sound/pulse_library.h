@@ -27,6 +27,7 @@ struct PulseLibrary {
     decltype(&pa_stream_unref) stream_unref;
     decltype(&pa_stream_connect_playback) stream_connect_playback;
     decltype(&pa_stream_get_state) stream_get_state;
+    decltype(&pa_stream_set_state_callback) stream_set_state_callback;
     decltype(&pa_stream_write) stream_write;
     decltype(&pa_stream_flush) stream_flush;
     decltype(&pa_stream_cork) stream_cork;

@@ -75,8 +75,10 @@ void PulseOutput::tearDown()
         pulse_->context_disconnect(context_);
     }
     for (Stream& s : streams_) {
-        if (s.stream != nullptr)
+        if (s.stream != nullptr) {
+            pulse_->stream_set_state_callback(s.stream, nullptr, nullptr);
             pulse_->stream_unref(s.stream);
+        }
         s.stream = nullptr;
     }
     if (context_ != nullptr)
@@ -98,6 +100,8 @@ void PulseOutput::onContextState(pa_context* context, void* self)
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         output->connected_ = false;
+        output->failed_ = true;
+        output->waiting_.reset();
         break;
     default:
         break;
@@ -117,6 +121,7 @@ void PulseOutput::openStream(Stream& s)
     s.stream = pulse_->stream_new(context_, "effects", &sampleFormat, nullptr);
     if (s.stream == nullptr)
         return;
+    pulse_->stream_set_state_callback(s.stream, &PulseOutput::onStreamState, &s);
     const auto bytesPerSecond = static_cast<std::uint32_t>(s.format.sampleRate * s.format.channels);
     pa_buffer_attr buffer{};
     buffer.maxlength = serverDefault;
@@ -137,9 +142,34 @@ bool PulseOutput::play(std::size_t format, const void* samples, std::size_t byte
     if (mainloop_ == nullptr || format >= streams_.size())
         return false;
     const Locked locked(*pulse_, mainloop_);
-    Stream& target = streams_[format];
-    if (target.stream == nullptr || pulse_->stream_get_state(target.stream) != PA_STREAM_READY)
+    if (failed_)
         return false;
+    Stream& target = streams_[format];
+    if (target.stream == nullptr || pulse_->stream_get_state(target.stream) != PA_STREAM_READY) {
+        // The connection is still being made (the first effect asked for
+        // loads the sound): the effect plays as soon as its stream is open.
+        waiting_ = Waiting{format, samples, bytes};
+        return true;
+    }
+    waiting_.reset();
+    start(target, samples, bytes);
+    return true;
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* self)
+{
+    Stream& s = *static_cast<Stream*>(self);
+    PulseOutput& output = *s.output;
+    if (output.pulse_->stream_get_state(stream) != PA_STREAM_READY || !output.waiting_ ||
+        &output.streams_[output.waiting_->format] != &s)
+        return;
+    const Waiting waiting = *output.waiting_;
+    output.waiting_.reset();
+    output.start(s, waiting.samples, waiting.bytes);
+}
+
+void PulseOutput::start(Stream& target, const void* samples, std::size_t bytes)
+{
     // A stream cut off here is corked when its drain answers. The target is
     // flushed even when corked: a stream that ran dry before its cork kept
     // reading on past its samples, and what is written next would land
@@ -149,14 +179,13 @@ bool PulseOutput::play(std::size_t format, const void* samples, std::size_t byte
             flush(s);
     }
     if (pulse_->stream_write(target.stream, samples, bytes, &keepSamples, 0, PA_SEEK_RELATIVE) < 0)
-        return false;
+        return;
     if (!target.sounding)
         cork(target, false);
     if (target.drainPending)
         target.playedSinceDrain = true;
     else
         requestDrain(target);
-    return true;
 }
 
 // The server answers a drain once the stream has played everything written

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct pa_context;
@@ -39,10 +40,14 @@ public:
 
     // The server has taken the connection; the streams follow a moment later.
     bool connected() const { return connected_; }
+    // No sound will come: no libpulse, or no server took the connection.
+    bool failed() const { return mainloop_ == nullptr || failed_; }
 
     // Plays `bytes` samples of formats[format] from their start, cutting off
     // whatever this output plays. The samples are not copied: they must
-    // outlive the output. False while that format's stream is not open.
+    // outlive the output. While the connection is being made, the last
+    // samples asked for wait and play as soon as their stream opens. False
+    // once the output has failed.
     bool play(std::size_t format, const void* samples, std::size_t bytes);
 
 private:
@@ -55,7 +60,16 @@ private:
         bool playedSinceDrain = false;
     };
 
+    // Samples that wait for their stream to open.
+    struct Waiting {
+        std::size_t format;
+        const void* samples;
+        std::size_t bytes;
+    };
+
     static void onContextState(pa_context* context, void* self);
+    static void onStreamState(pa_stream* stream, void* self);
+    void start(Stream& target, const void* samples, std::size_t bytes);
     static void onDrained(pa_stream* stream, int success, void* self);
     void openStreams();
     void openStream(Stream& s);
@@ -69,6 +83,8 @@ private:
     pa_context* context_ = nullptr;
     std::vector<Stream> streams_;
     std::atomic<bool> connected_ = false;
+    std::atomic<bool> failed_ = false;
+    std::optional<Waiting> waiting_;
 };
 
 } // namespace tarvo::ui

@@ -81,7 +81,9 @@ int SoundPlayer::play(int event, int soundOn)
     if (number == 0)
         return 0;
     preload();
-    if (!audioAvailable())
+    // While the output connects, the effect waits for it.
+    const bool mayPlay = output_ != nullptr ? !output_->failed() : audioAvailableForTest_;
+    if (!mayPlay)
         return 0;
     if (!startEffects_)
         return number;

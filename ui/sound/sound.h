@@ -28,9 +28,10 @@ public:
     // comes first.
     void preload();
 
-    // Starts the event's effect in the background and returns at once. Silent
-    // while soundOn is 0, for an event without an effect, and without an
-    // audio output. Returns the number of the effect started, or 0.
+    // Starts the event's effect in the background and returns at once (the
+    // first effect, while the connection is still being made, as soon as it
+    // is up). Silent while soundOn is 0, for an event without an effect, and
+    // without an audio output. Returns the number of the effect started, or 0.
     int play(int event, int soundOn);
 
     // A sound server has taken the connection (or a test said so).

@@ -13,13 +13,13 @@ namespace tarvo::ui {
 QPixmap storedPicture(const QString& name, qreal devicePixelRatio)
 {
     if (devicePixelRatio >= 2) {
-        QPixmap big(localPath(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
+        QPixmap big = storedPng(localPath(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
         if (!big.isNull()) {
             big.setDevicePixelRatio(2);
             return big;
         }
     }
-    return QPixmap(localPath(QStringLiteral(":/pictures/%1.png").arg(name)));
+    return storedPng(localPath(QStringLiteral(":/pictures/%1.png").arg(name)));
 }
 
 Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QRunnable>
 #include <QThreadPool>
@@ -168,6 +169,22 @@ std::optional<QString> storedSuffix(qreal scale)
 
 } // namespace
 
+QPixmap storedPng(const QString& path)
+{
+    QPixmap picture;
+    const QString key = QStringLiteral("tarvo2:") + path;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    // Read as PNG, and only as PNG: asking Qt to tell the format would load
+    // every image format plugin there is.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 qreal artRatio(qreal devicePixelRatio)
 {
     // NaN compares false both ways: it becomes the least ratio.
@@ -182,7 +199,7 @@ QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
     const qreal scale = zoom.factor() * devicePixelRatio;
     QPixmap picture;
     if (const std::optional<QString> suffix = storedSuffix(scale))
-        picture.load(localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix)));
+        picture = storedPng(localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix)));
     if (picture.isNull())
         picture = drawnPicture(name, scale);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -231,7 +248,7 @@ QPixmap programSpriteSheet(int cell)
     const qreal scale = cell / 20.0;
     QPixmap sheet;
     if (const std::optional<QString> suffix = storedSuffix(scale))
-        sheet.load(localPath(QStringLiteral(":/sprites/sheet%1.png").arg(*suffix)));
+        sheet = storedPng(localPath(QStringLiteral(":/sprites/sheet%1.png").arg(*suffix)));
     if (!sheet.isNull())
         return sheet;
     return drawnOrKept(sheetName, scale, [scale] { return tarvo::art::spriteSheet(scale); });

@@ -13,6 +13,10 @@ namespace tarvo::ui {
 // the art library the first time it is asked for and kept, so drawing
 // happens once per zoom change and never while the game runs.
 
+// A picture stored in the program as PNG (a resource path), kept in Qt's
+// pixmap cache like any loaded pixmap.
+QPixmap storedPng(const QString& path);
+
 // The device pixel ratios the art is drawn for: a screen outside them (a
 // mistyped QT_SCALE_FACTOR, say) is drawn for the nearest one, so that no
 // setting can make a picture of gigabytes. Below 1, Qt's X11 windows paint
