@@ -2,7 +2,9 @@
 // a private one with a null sink and sets PULSE_SERVER):
 //   sound_latency latency PLAYS MONITOR  how long from play() until the
 //                                        effect's samples come out of the
-//                                        sink's monitor (read with parec)
+//                                        sink's monitor (read with parec); the
+//                                        first from before preload(), as the
+//                                        game's first key or click has it
 //   sound_latency idle                   the process's CPU and the wake-ups of
 //                                        its threads over 10 s after an effect
 //   sound_latency exit [SERVER_PID]      how long preload() (libpulse loaded,
@@ -149,15 +151,14 @@ int latency(int plays, const char* source)
     while (monitor.chunks() == 0)
         sleepMs(5);
     SoundPlayer player;
-    player.preload();
-    auto firstStart = Clock::now();
+    // The game's first key or click: the effects load, the connection is
+    // made, and the effect it asked for waits for its stream.
+    const auto firstStart = Clock::now();
     monitor.takeFirstSound();
-    for (int i = 0; i < 500 && player.play(1, 1) == 0; ++i) {
-        sleepMs(2);
-        firstStart = Clock::now();
-        monitor.takeFirstSound();
-    }
-    std::printf("first effect once the streams are open: %.1f ms\n", arrivalAfter(monitor, firstStart));
+    player.preload();
+    player.play(1, 1);
+    std::printf("first effect, with the loading and the connection it waits for: %.1f ms\n",
+                arrivalAfter(monitor, firstStart));
     std::vector<double> latencies;
     int lost = 0;
     for (int i = 0; i < plays; ++i) {
