@@ -68,9 +68,11 @@ ArtCache::ArtCache(QString folder, QString version) : folder_(std::move(folder))
 
 ArtCache& ArtCache::program()
 {
+    // Qt draws the words and the curves: its version is part of the art's.
     static ArtCache cache(
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarvo2"),
-        QString::fromLatin1(tarvo::assets::art_version.data(), qsizetype(tarvo::assets::art_version.size())));
+        QString::fromLatin1(tarvo::assets::art_version.data(), qsizetype(tarvo::assets::art_version.size())) +
+            QLatin1Char('-') + QString::fromLatin1(qVersion()));
     return cache;
 }
 
