@@ -99,9 +99,9 @@ private:
 };
 
 // TARVO2_EXIT_AFTER_FIRST_PAINT=1 prints the milliseconds from launch to the
-// window's first paint, and the zoom it was painted at, and ends the program: the start-up benchmark. The
-// launch is TARVO2_LAUNCH_NS (nanoseconds since the epoch) when given, the
-// start of main otherwise.
+// window's first paint, and the zoom it was painted at, and ends the program:
+// the start-up benchmark. The launch is TARVO2_LAUNCH_NS (nanoseconds since
+// the epoch) when given, the start of main otherwise.
 void exitAfterFirstPaint(tarvo::ui::TForm1& form, const QElapsedTimer& sinceMain)
 {
     QObject::connect(&form, &tarvo::ui::TForm1::firstPainted, &form, [&sinceMain] {

@@ -28,6 +28,12 @@ constexpr int most_pictures = 256;
 constexpr int most_side = 16384;
 constexpr qint64 alignment = 64;
 
+// Bytes rounded up to the alignment of the pixels' offsets.
+qint64 aligned(qint64 bytes)
+{
+    return (bytes + alignment - 1) / alignment * alignment;
+}
+
 QString scaleText(qreal scale)
 {
     return QString::number(scale, 'g', 8);
@@ -95,29 +101,7 @@ ArtCache::Open* ArtCache::open(qreal scale, const QString& language)
     const QByteArray head = data != nullptr ? QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                                       int(std::min(size, most_head_bytes)))
                                             : QByteArray();
-    const qsizetype end = head.indexOf("\nend\n");
-    QList<QByteArray> lines = end > 0 ? head.left(end).split('\n') : QList<QByteArray>();
-    const bool headOk = lines.size() >= 5 && lines[0] == magic &&
-                        field(lines[1], "version") == version_.toLatin1() &&
-                        field(lines[2], "scale") == scaleText(scale).toLatin1() &&
-                        field(lines[3], "language") == languageText(language).toLatin1();
-    bool ok = false;
-    const int count = headOk ? field(lines[4], "pictures").value_or("x").toInt(&ok) : 0;
-    ok = ok && count > 0 && count <= most_pictures && lines.size() == 5 + count;
-    for (int i = 0; ok && i < count; ++i) {
-        const QList<QByteArray> parts = lines[5 + i].split(' ');
-        ok = parts.size() == 5 && plainName(parts[0]);
-        bool numbers[4] = {};
-        const Entry entry{ok ? parts[1].toInt(&numbers[0]) : 0, ok ? parts[2].toInt(&numbers[1]) : 0,
-                          ok ? parts[3].toInt(&numbers[2]) : 0, ok ? parts[4].toLongLong(&numbers[3]) : 0};
-        ok = ok && std::all_of(std::begin(numbers), std::end(numbers), [](bool n) { return n; }) &&
-             storableFormat(entry.format) && entry.width > 0 && entry.width <= most_side &&
-             entry.height > 0 && entry.height <= most_side && entry.offset % alignment == 0 &&
-             entry.offset > end && entry.offset + qint64(entry.width) * entry.height * 4 <= size;
-        if (ok)
-            opened.entries.insert(QString::fromLatin1(parts[0]), entry);
-    }
-    if (ok) {
+    if (readHead(head, size, scale, language, opened.entries)) {
         opened.data = data;
     } else {
         opened.entries.clear();
@@ -125,6 +109,38 @@ ArtCache::Open* ArtCache::open(qreal scale, const QString& language)
     }
     open_.push_back(std::move(opened));
     return open_.back().data != nullptr ? &open_.back() : nullptr;
+}
+
+bool ArtCache::readHead(const QByteArray& head, qint64 fileSize, qreal scale, const QString& language,
+                        QHash<QString, Entry>& entries) const
+{
+    const qsizetype end = head.indexOf("\nend\n");
+    const QList<QByteArray> lines = end > 0 ? head.left(end).split('\n') : QList<QByteArray>();
+    if (lines.size() < 5 || lines[0] != magic || field(lines[1], "version") != version_.toLatin1() ||
+        field(lines[2], "scale") != scaleText(scale).toLatin1() ||
+        field(lines[3], "language") != languageText(language).toLatin1())
+        return false;
+    bool ok = false;
+    const int count = field(lines[4], "pictures").value_or("x").toInt(&ok);
+    if (!ok || count <= 0 || count > most_pictures || lines.size() != 5 + count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QList<QByteArray> parts = lines[5 + i].split(' ');
+        if (parts.size() != 5 || !plainName(parts[0]))
+            return false;
+        bool numbers[4] = {};
+        const Entry entry{parts[1].toInt(&numbers[0]), parts[2].toInt(&numbers[1]),
+                          parts[3].toInt(&numbers[2]), parts[4].toLongLong(&numbers[3])};
+        const bool sound = std::all_of(std::begin(numbers), std::end(numbers), [](bool n) { return n; }) &&
+                           storableFormat(entry.format) && entry.width > 0 && entry.width <= most_side &&
+                           entry.height > 0 && entry.height <= most_side && entry.offset % alignment == 0 &&
+                           entry.offset > end &&
+                           entry.offset + qint64(entry.width) * entry.height * 4 <= fileSize;
+        if (!sound)
+            return false;
+        entries.insert(QString::fromLatin1(parts[0]), entry);
+    }
+    return true;
 }
 
 bool ArtCache::has(qreal scale, const QString& language)
@@ -158,7 +174,7 @@ bool ArtCache::keep(qreal scale, const QString& language, const Pictures& pictur
     qint64 headBytes = head.size() + 5;
     for (const auto& [name, image] : pictures)
         headBytes += name.size() + 48;
-    qint64 offset = (headBytes + alignment - 1) / alignment * alignment;
+    qint64 offset = aligned(headBytes);
     std::vector<std::pair<qint64, QImage>> stored;
     for (const auto& [name, image] : pictures) {
         const QImage plain = storableFormat(image.format())
@@ -171,7 +187,7 @@ bool ArtCache::keep(qreal scale, const QString& language, const Pictures& pictur
                 QByteArray::number(plain.height()) + ' ' + QByteArray::number(int(plain.format())) + ' ' +
                 QByteArray::number(offset) + '\n';
         stored.emplace_back(offset, plain);
-        offset += (qint64(plain.width()) * plain.height() * 4 + alignment - 1) / alignment * alignment;
+        offset += aligned(qint64(plain.width()) * plain.height() * 4);
     }
     head += "end\n";
     QSaveFile file(path);

@@ -62,6 +62,10 @@ private:
         QHash<QString, Entry> entries;
     };
     Open* open(qreal scale, const QString& language);
+    // Reads the head of a file of `fileSize` bytes into `entries`; false
+    // unless it is whole, of this version and of that scale and language.
+    bool readHead(const QByteArray& head, qint64 fileSize, qreal scale, const QString& language,
+                  QHash<QString, Entry>& entries) const;
     void removeOtherVersions() const;
 
     QString folder_;
