@@ -245,7 +245,9 @@ private slots:
         const QByteArray address = server.address();
         PulseOutput output(monoAndStereo, "libpulse.so.0", address.constData());
         const QByteArray first = pattern(3000, 4);
-        QVERIFY(!output.connected());
+        // Asked for at once, before the connection is up (the connection
+        // takes milliseconds; on a loaded machine it may win the race, and
+        // the effect must play all the same).
         QVERIFY(play(output, 0, first));
         QTRY_VERIFY_WITH_TIMEOUT(server.recorded().contains(first), patient);
     }

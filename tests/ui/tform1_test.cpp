@@ -3,6 +3,7 @@
 #include "modal_closer.h"
 #include "ui/main/tform1.h"
 #include "ui/view/board_view.h"
+#include "ui/view/read_ahead.h"
 #include "ui/view/status_panel.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/textform.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +143,19 @@ private slots:
             QVERIFY2(!pictureOf(*form, name).isNull(), name);
         QCOMPARE(form->boardView()->titlePicture().size(), QSize(323, 176));
         QVERIFY(!tarvo::ui::programIcon().isNull());
+    }
+
+    // Everything read ahead at start is what the title screen shows: no
+    // picture is read for nothing, none is left to the window.
+    void theTitleScreenTakesEveryPictureReadAhead()
+    {
+        QPixmapCache::clear();
+        TForm1::readAhead(tarvo::ui::Zoom(tarvo::ui::Zoom::least));
+        auto form = makeForm();
+        (void)tarvo::ui::programIcon();
+        const QStringList untaken = tarvo::ui::ReadAhead::program().untaken();
+        tarvo::ui::ReadAhead::program().finish();
+        QVERIFY2(untaken.isEmpty(), qPrintable(untaken.join(QStringLiteral(", "))));
     }
 
     void pressedLooksFollowTheGameKind()

@@ -8,12 +8,14 @@
 #include "ui/view/language.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
+#include "ui/view/read_ahead.h"
 #include "ui/view/zoom.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -240,13 +242,18 @@ int main(int argc, char** argv)
         QApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
         tarvo::ui::installFontSubstitutes();
-        QApplication::setWindowIcon(tarvo::ui::programIcon());
         tarvo::ui::installLanguage(tarvo::i18n::systemLanguage());
+        const tarvo::ui::Zoom start = tarvo::ui::TForm1::restoredZoom();
+        tarvo::ui::TForm1::readAhead(start);
+        // The thread uses the application's fonts: it ends before the
+        // application does, whatever way start-up leaves.
+        const auto readAheadEnds = qScopeGuard([] { tarvo::ui::ReadAhead::program().finish(); });
 
         // Declared before the window, so that the log is written after the
         // window is gone.
         const std::unique_ptr<tarvo::ui::TickLog> tickLog = tarvo::ui::TickLog::fromEnvironment();
-        tarvo::ui::TForm1 Form1(QSize(), tarvo::ui::TForm1::restoredZoom());
+        tarvo::ui::TForm1 Form1(QSize(), start);
+        QApplication::setWindowIcon(tarvo::ui::programIcon());
         if (tickLog != nullptr)
             logTicks(Form1, *tickLog);
         Form1.createSecondaryWindows({}, tarvo::ui::TForm1::Creation::onFirstUse);

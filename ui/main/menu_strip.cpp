@@ -38,6 +38,17 @@ MenuStrip::MenuStrip(QWidget* window) : QObject(window), window_(window)
     }
 }
 
+QStringList MenuStrip::pictureNames()
+{
+    QStringList names;
+    for (const Look& look : looks) {
+        names.append(QLatin1String(look.plain));
+        if (look.pressed != nullptr)
+            names.append(QLatin1String(look.pressed));
+    }
+    return names;
+}
+
 void MenuStrip::refresh()
 {
     const ZoomLayout& layout = ZoomLayout::of(window_);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -22,6 +23,9 @@ public:
     enum Button { new_game, training, options, top_ten, help, exit, buttons };
 
     explicit MenuStrip(QWidget* window);
+    // The names of the stored pictures of the strip, in the order refresh()
+    // first asks for them.
+    static QStringList pictureNames();
 
     Picture* button(Button which) const { return pictures_[which]; }
 

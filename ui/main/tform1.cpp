@@ -11,6 +11,7 @@
 #include "ui/view/board_view.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
+#include "ui/view/read_ahead.h"
 #include "ui/view/status_panel.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/view/zoom_style.h"
@@ -64,18 +65,26 @@ QSize primaryScreenSize()
     return screen != nullptr ? screen->size() : QSize(1024, 768);
 }
 
+// The window takes the small sizes; desktops take the large ones from the
+// installed icon theme.
+QStringList windowIconPaths()
+{
+    constexpr int largestWindowIcon = 64;
+    QStringList paths;
+    for (const int size : tarvo::assets::icon_sizes) {
+        if (size <= largestWindowIcon)
+            paths.append(QStringLiteral(":/icons/tarvo2-%1.png").arg(size));
+    }
+    return paths;
+}
+
 } // namespace
 
 QIcon programIcon()
 {
-    // The window takes the small sizes; desktops take the large ones from the
-    // installed icon theme.
-    constexpr int largestWindowIcon = 64;
     QIcon icon;
-    for (const int size : tarvo::assets::icon_sizes) {
-        if (size <= largestWindowIcon)
-            icon.addPixmap(storedPng(QStringLiteral(":/icons/tarvo2-%1.png").arg(size)));
-    }
+    for (const QString& path : windowIconPaths())
+        icon.addPixmap(storedPng(path));
     return icon;
 }
 
@@ -152,6 +161,23 @@ Zoom TForm1::restoredZoom()
         return Zoom(Zoom::least);
     const Preferences preferences{std::string()};
     return View::restoredZoom(preferences, *screen, clientSize(screen->size().width() == 640));
+}
+
+void TForm1::readAhead(Zoom start)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    // The icon first, then the rest in the order the window asks for them:
+    // the thread reads from the end, while the window reads the panel's
+    // pictures itself before the thread gets to them.
+    QStringList paths = windowIconPaths();
+    QStringList names = StatusPanel::pictureNames() + MenuStrip::pictureNames();
+    names.append(QStringLiteral("title"));
+    for (const QString& name : names) {
+        if (const std::optional<QString> path = storedPicturePath(name, start, ratio))
+            paths.append(*path);
+    }
+    ReadAhead::program().start(paths, &prepareFontDatabase);
 }
 
 void TForm1::menuClicked(MenuStrip::Button which)

@@ -54,6 +54,10 @@ public:
     // The zoom restoreView() will show on the primary screen, from the
     // preferences beside the default settings file.
     static Zoom restoredZoom();
+    // Starts preparing, on another thread while the window is built, what
+    // its first paint needs: the system's font database, the stored
+    // pictures of the title screen at `start` and the program's icon.
+    static void readAhead(Zoom start);
     ~TForm1() override;
 
     enum class Creation { now, onFirstUse };

@@ -1,5 +1,6 @@
 #include "ui/view/look.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -14,6 +15,11 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Comic Sans"});
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+}
+
+void prepareFontDatabase()
+{
+    (void)QFontDatabase::families();
 }
 
 QFont comicFont(int pixelHeight, bool bold)

@@ -28,6 +28,9 @@ QColor windowBackground();
 QFont comicFont(int pixelHeight, bool bold = true);
 // Registers Comic Neue as the stand-in for "Comic Sans MS"; call once at start.
 void installFontSubstitutes();
+// Reads the system's font configuration and list of fonts, the work of the
+// program's first text (several milliseconds), on the calling thread.
+void prepareFontDatabase();
 // Gives a window the shared background colour.
 void applyWindowLook(QWidget* window);
 

@@ -6,10 +6,10 @@
 #include "assets/asset_names.h"
 #include "ui/view/art_cache.h"
 #include "ui/view/language.h"
+#include "ui/view/read_ahead.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QImageReader>
 #include <QPixmapCache>
 #include <QRunnable>
 #include <QThreadPool>
@@ -175,11 +175,10 @@ QPixmap storedPng(const QString& path)
     const QString key = QStringLiteral("tarvo2:") + path;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    // Read as PNG, and only as PNG: asking Qt to tell the format would load
-    // every image format plugin there is.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    picture = QPixmap::fromImage(reader.read());
+    QImage read = ReadAhead::program().take(path);
+    if (read.isNull())
+        read = readStoredPng(path);
+    picture = QPixmap::fromImage(std::move(read));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;
@@ -193,13 +192,21 @@ qreal artRatio(qreal devicePixelRatio)
     return std::min(devicePixelRatio, most_art_ratio);
 }
 
+std::optional<QString> storedPicturePath(const QString& name, Zoom zoom, qreal screenRatio)
+{
+    const std::optional<QString> suffix = storedSuffix(zoom.factor() * artRatio(screenRatio));
+    if (!suffix)
+        return std::nullopt;
+    return localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix));
+}
+
 QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
 {
     const qreal devicePixelRatio = artRatio(screenRatio);
     const qreal scale = zoom.factor() * devicePixelRatio;
     QPixmap picture;
-    if (const std::optional<QString> suffix = storedSuffix(scale))
-        picture = storedPng(localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix)));
+    if (const std::optional<QString> path = storedPicturePath(name, zoom, screenRatio))
+        picture = storedPng(*path);
     if (picture.isNull())
         picture = drawnPicture(name, scale);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -227,6 +234,7 @@ void stopKeepingArt()
 
 void releaseArtOfOtherScales()
 {
+    ReadAhead::program().finish();
     drawnArt().releaseOthers();
     ArtCache::program().releaseOthers(drawnArt().lastScale());
     // The stored pictures of other scales, kept by Qt since they were loaded.

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 namespace tarvo::ui {
 
@@ -16,6 +17,10 @@ namespace tarvo::ui {
 // A picture stored in the program as PNG (a resource path), kept in Qt's
 // pixmap cache like any loaded pixmap.
 QPixmap storedPng(const QString& path);
+
+// The stored picture NAME for `zoom` on a screen of `devicePixelRatio` (a
+// resource path in the running language), when that scale is stored.
+std::optional<QString> storedPicturePath(const QString& name, Zoom zoom, qreal devicePixelRatio);
 
 // The device pixel ratios the art is drawn for: a screen outside them (a
 // mistyped QT_SCALE_FACTOR, say) is drawn for the nearest one, so that no

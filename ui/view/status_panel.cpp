@@ -81,6 +81,14 @@ StatusPanel::StatusPanel(QWidget* main, bool narrow, qreal /*devicePixelRatio*/)
         makeLabel(main, {"snake_label", 618, 372}, narrow, 20, QStringLiteral("0"), colour::darkRed);
 }
 
+QStringList StatusPanel::pictureNames()
+{
+    QStringList names;
+    for (const PicturePlace& p : panel_pictures)
+        names.append(QLatin1String(p.picture));
+    return names;
+}
+
 QLabel* StatusPanel::label(const char* name) const
 {
     return main_->findChild<QLabel*>(QLatin1String(name));

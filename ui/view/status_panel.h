@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QWidget;
@@ -18,6 +19,9 @@ public:
     // follow the main window's zoom (ZoomLayout), and the pictures are drawn
     // for the main window's screen, whatever ratio is given.
     StatusPanel(QWidget* main, bool narrow, qreal devicePixelRatio);
+    // The names of the stored pictures the panel shows, in the order it
+    // asks for them.
+    static QStringList pictureNames();
 
     void showLives(int lives);
     // Blanks the label and repaints the window at once, so that the old
