@@ -1,7 +1,7 @@
 #pragma once
 
 // Types only: the game never links libpulse, it looks the functions up at run
-// time, after the main window is up (see loadPulseLibrary).
+// time, at the first key or click (see loadPulseLibrary).
 #include <optional>
 #include <pulse/pulseaudio.h>
 

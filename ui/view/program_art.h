@@ -15,7 +15,8 @@ namespace tarvo::ui {
 // happens once per zoom change and never while the game runs.
 
 // A picture stored in the program as PNG (a resource path), kept in Qt's
-// pixmap cache like any loaded pixmap.
+// pixmap cache like any loaded pixmap; taken from ReadAhead::program() when
+// start-up read it there.
 QPixmap storedPng(const QString& path);
 
 // The stored picture NAME for `zoom` on a screen of `devicePixelRatio` (a
