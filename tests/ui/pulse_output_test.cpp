@@ -72,13 +72,15 @@ public:
         env.remove(QStringLiteral("DISPLAY"));
         server_.setProcessEnvironment(env);
         recorder_.setProcessEnvironment(env);
+        // The modules load in this order: the sink is there by the time the
+        // socket appears, which is what the test waits for before recording.
         server_.start(
             QStringLiteral("pulseaudio"),
             {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
              QStringLiteral("--use-pid-file=no"), QStringLiteral("-L"),
-             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket(),
+             QStringLiteral("module-null-sink sink_name=probe rate=22254 channels=1 format=u8 norewinds=1"),
              QStringLiteral("-L"),
-             QStringLiteral("module-null-sink sink_name=probe rate=22254 channels=1 format=u8 norewinds=1")});
+             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket()});
         return server_.waitForStarted();
     }
 
