@@ -11,10 +11,10 @@ QStringList resourcePaths()
         suffixes << QString::fromLatin1(stored.suffix.data(), qsizetype(stored.suffix.size()));
     QStringList paths;
     for (const QString& suffix : suffixes) {
-        paths << QStringLiteral(":/sprites/sheet%1.png").arg(suffix);
+        paths << storedArtPath(QStringLiteral("sprites"), QStringLiteral("sheet"), suffix);
         for (const std::string_view name : picture_names) {
             const QString picture = QString::fromLatin1(name.data(), qsizetype(name.size()));
-            paths << QStringLiteral(":/pictures/%1%2.png").arg(picture, suffix);
+            paths << storedArtPath(QStringLiteral("pictures"), picture, suffix);
         }
     }
     for (const int size : icon_sizes)
@@ -23,6 +23,11 @@ QStringList resourcePaths()
         paths << QStringLiteral(":/sounds/%1.wav")
                      .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
     return paths;
+}
+
+QString storedArtPath(const QString& folder, const QString& name, const QString& suffix)
+{
+    return QStringLiteral(":/%1%2/%3.png").arg(folder, suffix, name);
 }
 
 } // namespace tarvo::assets

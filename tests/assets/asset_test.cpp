@@ -13,6 +13,8 @@
 
 using namespace tarvo::test;
 
+using tarvo::assets::storedArtPath;
+
 namespace {
 
 // Loads a picture pixel for pixel: a file named @2x would otherwise come with a
@@ -56,7 +58,8 @@ quint16 le16(const QByteArray& b, int at)
 
 QString sheetPath(int scale)
 {
-    return scale == 1 ? QStringLiteral(":/sprites/sheet.png") : QStringLiteral(":/sprites/sheet@2x.png");
+    return storedArtPath(QStringLiteral("sprites"), QStringLiteral("sheet"),
+                         scale == 1 ? QString() : QStringLiteral("@2x"));
 }
 
 // Replaces sprite `index` of `sheet` by what `draw` paints over a copy of it.
@@ -154,8 +157,8 @@ void AssetTest::pictures()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QFETCH(bool, onWindowColour);
-    const QImage one = load(QStringLiteral(":/pictures/%1.png").arg(name));
-    const QImage two = load(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+    const QImage one = load(storedArtPath(QStringLiteral("pictures"), name));
+    const QImage two = load(storedArtPath(QStringLiteral("pictures"), name, QStringLiteral("@2x")));
     QCOMPARE(one.size(), size);
     QCOMPARE(two.size(), size * 2);
     QVERIFY(!one.hasAlphaChannel() && !two.hasAlphaChannel());
@@ -178,8 +181,9 @@ void AssetTest::pressedTwinsMatchTheirButtons()
 {
     QFETCH(QString, name);
     for (const QString& suffix : {QString(), QStringLiteral("@2x")}) {
-        const QImage button = load(QStringLiteral(":/pictures/%1%2.png").arg(name, suffix));
-        const QImage pressed = load(QStringLiteral(":/pictures/%1_pressed%2.png").arg(name, suffix));
+        const QImage button = load(storedArtPath(QStringLiteral("pictures"), name, suffix));
+        const QImage pressed =
+            load(storedArtPath(QStringLiteral("pictures"), name + QStringLiteral("_pressed"), suffix));
         QVERIFY(!button.isNull());
         QCOMPARE(pressed.size(), button.size());
         QVERIFY2(pressed.convertToFormat(QImage::Format_RGB32) !=
@@ -207,7 +211,10 @@ void AssetTest::icons()
     // The OK picture is transparent around its letters too, so it sits on any button face.
     const QImage ok = load(QStringLiteral(":/pictures/ok_button.png"));
     QCOMPARE(ok.size(), QSize(60, 20));
-    QCOMPARE(load(QStringLiteral(":/pictures/ok_button@2x.png")).size(), QSize(120, 40));
+    QCOMPARE(
+        load(storedArtPath(QStringLiteral("pictures"), QStringLiteral("ok_button"), QStringLiteral("@2x")))
+            .size(),
+        QSize(120, 40));
     QCOMPARE(qAlpha(ok.pixel(0, 0)), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
@@ -31,6 +32,17 @@ std::map<QString, QByteArray> generate(const QString& folder)
     return files;
 }
 
+// Where the program holds a generated file: the art of a scale other than
+// 1x in a folder of that scale (pictures/fi/title@2x.png is
+// :/pictures@2x/fi/title.png), anything else at its own path.
+QString resourcePathOf(const QString& generated)
+{
+    static const QRegularExpression scaled(QStringLiteral("^(pictures|sprites)/(.*)(@[0-9.]+x)\\.png$"));
+    QString path = generated;
+    path.replace(scaled, QStringLiteral("\\1\\3/\\2.png"));
+    return QStringLiteral(":/") + path;
+}
+
 } // namespace
 
 class DeterminismTest : public QObject {
@@ -53,7 +65,7 @@ void DeterminismTest::twoRunsMakeTheSameBytesAsTheProgramHolds()
         const auto other = b.find(path);
         QVERIFY2(other != b.end(), qPrintable(path));
         QVERIFY2(other->second == bytes, qPrintable(path + QStringLiteral(" differs between two runs")));
-        QFile stored(QStringLiteral(":/") + path);
+        QFile stored(resourcePathOf(path));
         QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(path + QStringLiteral(" is not a resource")));
         QVERIFY2(stored.readAll() == bytes,
                  qPrintable(path + QStringLiteral(" differs from the program's copy")));

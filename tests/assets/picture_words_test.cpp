@@ -6,6 +6,7 @@
 #include "art/pictures.h"
 #include "art/sprites.h"
 #include "assets/asset_names.h"
+#include "assets/resource_list.h"
 #include "translations/languages.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace tarvo::art;
+using tarvo::assets::storedArtPath;
 
 namespace {
 
@@ -157,9 +159,9 @@ private slots:
         const bool wordsDiffer = localWords != englishWords;
         for (int scale : {1, 2}) {
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-            const QImage english = load(QStringLiteral(":/pictures/%1%2.png").arg(shown.name, suffix));
-            const QImage local =
-                load(QStringLiteral(":/pictures/%1/%2%3.png").arg(language, shown.name, suffix));
+            const QImage english = load(storedArtPath(QStringLiteral("pictures"), shown.name, suffix));
+            const QImage local = load(
+                storedArtPath(QStringLiteral("pictures"), language + QLatin1Char('/') + shown.name, suffix));
             QCOMPARE(local.size(), shown.size * scale);
             if (wordsDiffer)
                 QVERIFY(local != english);
@@ -176,9 +178,12 @@ private slots:
     void sheetsInEveryLanguage()
     {
         QFETCH(QString, language);
-        for (const QString& file : {QStringLiteral("sheet.png"), QStringLiteral("sheet@2x.png")}) {
-            const QImage english = load(QStringLiteral(":/sprites/") + file);
-            QCOMPARE(load(QStringLiteral(":/sprites/%1/%2").arg(language, file)).size(), english.size());
+        for (const QString& suffix : {QString(), QStringLiteral("@2x")}) {
+            const QImage english =
+                load(storedArtPath(QStringLiteral("sprites"), QStringLiteral("sheet"), suffix));
+            const QImage local =
+                load(storedArtPath(QStringLiteral("sprites"), language + QStringLiteral("/sheet"), suffix));
+            QCOMPARE(local.size(), english.size());
         }
     }
 
@@ -203,14 +208,14 @@ private slots:
             scales.emplace_back(stored.scale,
                                 QString::fromLatin1(stored.suffix.data(), qsizetype(stored.suffix.size())));
         for (const auto& [scale, suffix] : scales) {
-            const QString sheet = QStringLiteral(":/sprites/%1sheet%2.png").arg(folder, suffix);
+            const QString sheet =
+                storedArtPath(QStringLiteral("sprites"), folder + QStringLiteral("sheet"), suffix);
             QVERIFY2(load(sheet) == spriteSheet(scale).convertToFormat(QImage::Format_RGB32),
                      qPrintable(sheet));
             for (const Picture& picture : pictures()) {
                 if (!language.isEmpty() && picture.words.empty())
                     continue;
-                const QString path =
-                    QStringLiteral(":/pictures/%1%2%3.png").arg(folder, picture.name, suffix);
+                const QString path = storedArtPath(QStringLiteral("pictures"), folder + picture.name, suffix);
                 QVERIFY2(load(path) == renderPicture(picture, scale).convertToFormat(QImage::Format_RGB32),
                          qPrintable(path));
             }

@@ -1,5 +1,6 @@
 #include "ui/view/board_view.h"
 
+#include "assets/resource_list.h"
 #include "ui/view/language.h"
 #include "ui/view/program_art.h"
 
@@ -10,16 +11,19 @@
 
 namespace tarvo::ui {
 
+using tarvo::assets::storedArtPath;
+
 QPixmap storedPicture(const QString& name, qreal devicePixelRatio)
 {
     if (devicePixelRatio >= 2) {
-        QPixmap big = storedPng(localPath(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
+        QPixmap big =
+            storedPng(localPath(storedArtPath(QStringLiteral("pictures"), name, QStringLiteral("@2x"))));
         if (!big.isNull()) {
             big.setDevicePixelRatio(2);
             return big;
         }
     }
-    return storedPng(localPath(QStringLiteral(":/pictures/%1.png").arg(name)));
+    return storedPng(localPath(storedArtPath(QStringLiteral("pictures"), name)));
 }
 
 Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent)

@@ -4,6 +4,7 @@
 #include "art/pictures.h"
 #include "art/sprites.h"
 #include "assets/asset_names.h"
+#include "assets/resource_list.h"
 #include "ui/view/art_cache.h"
 #include "ui/view/language.h"
 #include "ui/view/read_ahead.h"
@@ -197,7 +198,7 @@ std::optional<QString> storedPicturePath(const QString& name, Zoom zoom, qreal s
     const std::optional<QString> suffix = storedSuffix(zoom.factor() * artRatio(screenRatio));
     if (!suffix)
         return std::nullopt;
-    return localPath(QStringLiteral(":/pictures/%1%2.png").arg(name, *suffix));
+    return localPath(tarvo::assets::storedArtPath(QStringLiteral("pictures"), name, *suffix));
 }
 
 QPixmap programPicture(const QString& name, Zoom zoom, qreal screenRatio)
@@ -256,7 +257,8 @@ QPixmap programSpriteSheet(int cell)
     const qreal scale = cell / 20.0;
     QPixmap sheet;
     if (const std::optional<QString> suffix = storedSuffix(scale))
-        sheet = storedPng(localPath(QStringLiteral(":/sprites/sheet%1.png").arg(*suffix)));
+        sheet = storedPng(localPath(
+            tarvo::assets::storedArtPath(QStringLiteral("sprites"), QStringLiteral("sheet"), *suffix)));
     if (!sheet.isNull())
         return sheet;
     return drawnOrKept(sheetName, scale, [scale] { return tarvo::art::spriteSheet(scale); });
