@@ -43,6 +43,8 @@ private:
     bool painted_ = false;
 };
 
+// The game's font and substitution, written out here: taking them from the
+// game's code would link its stored art into the yardstick.
 void addScoreLabel(QWidget& window, int percent)
 {
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
