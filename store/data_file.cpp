@@ -38,8 +38,8 @@ bool folder_missing(const fs::path& path)
     return !fs::exists(fs::status(folder, failed));
 }
 
-// Turns the system's error number of a failed open, create or write into
-// what the player is told.
+} // namespace
+
 FileFailure failure_of(int error, const fs::path& path, bool creating)
 {
     FileProblem problem = FileProblem::other;
@@ -80,8 +80,6 @@ FileFailure failure_of(int error, const fs::path& path, bool creating)
     }
     return {problem, error};
 }
-
-} // namespace
 
 DataFile::~DataFile()
 {

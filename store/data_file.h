@@ -44,6 +44,10 @@ struct FileFailure {
     explicit operator bool() const { return problem != FileProblem::none; }
 };
 
+// What the system's error number of a failed open, create or write of `path`
+// means for the player.
+FileFailure failure_of(int error, const std::filesystem::path& path, bool creating);
+
 // One of the game's small data files, opened without ever waiting: a pipe,
 // a device or a folder in the file's place is refused at once, never read.
 // Only regular files are opened. Reads and writes go to a given offset, so no

@@ -1,5 +1,7 @@
 #include "store/preferences_file.h"
 
+#include "store/whole_file.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -198,28 +200,9 @@ std::optional<PreferenceEntries> PreferencesFile::read() const
 
 FileFailure PreferencesFile::write(const PreferenceEntries& entries) const
 {
-    DataFile file;
-    FileFailure failed = file.open_existing(path_);
-    if (failed.problem == FileProblem::missing || failed.problem == FileProblem::no_folder) {
-        std::error_code ignored;
-        if (path_.has_parent_path()) {
-            std::filesystem::create_directories(path_.parent_path(), ignored);
-        }
-        failed = file.create(path_);
-    }
-    if (failed) {
-        return failed;
-    }
-    if (!file.writable()) {
-        return {FileProblem::write_protected, 0};
-    }
-    const std::string text = entries.format();
-    const auto bytes = std::as_bytes(std::span(text));
-    if (const FileFailure write_failed =
-            file.write_at(0, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
-        return write_failed;
-    }
-    return file.truncate_to(text.size());
+    // Another copy of the game may read the file at any moment: it sees the
+    // old entries or the new ones, never a part.
+    return replace_whole_file(path_, entries.format());
 }
 
 } // namespace tarvo

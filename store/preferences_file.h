@@ -65,8 +65,8 @@ public:
     // file, unreadable or larger than size_limit.
     std::optional<PreferenceEntries> read() const;
     // Writes the entries as the whole file, making the file (and its folder)
-    // when missing. A failure leaves the file as it was or, for a failure
-    // in the middle of writing, as far as the system wrote it.
+    // when missing: the file is replaced at once, so a reader never sees it
+    // half written. A failure leaves the file as it was.
     FileFailure write(const PreferenceEntries& entries) const;
 
     const std::filesystem::path& path() const { return path_; }

@@ -67,7 +67,35 @@ Commit save(ScoreTable& table, int rank)
     return {rank, table.failure(), waiting};
 }
 
+// Whether an entry of the table has this score and the name the slot keeps
+// of this text.
+bool holds(const ScoreTable& table, const ScoreEntry& entry)
+{
+    // A slot keeps the first ten bytes of a name; zero bytes are no letters.
+    std::string kept = entry.name.substr(0, name_slot_size - 1);
+    kept.erase(std::remove(kept.begin(), kept.end(), '\0'), kept.end());
+    for (int k = 1; k <= score_entries; ++k) {
+        if (table.score(k) == entry.score && table.entry_name(k) == kept) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+std::string unpadded_name(std::string_view shown)
+{
+    std::string_view name = shown;
+    while (!name.empty() && name.back() == '.') {
+        name.remove_suffix(1);
+    }
+    if (!name.empty() && name.back() == ' ') {
+        name.remove_suffix(1);
+        return std::string(name);
+    }
+    return std::string(shown);
+}
 
 int offer_score(ScoreTable& table, std::int32_t new_score)
 {
@@ -108,6 +136,21 @@ Saving save_unsaved(ScoreTable& table)
     }
     const Commit done = save(table, 0);
     return {done.failure, done.waiting};
+}
+
+Saving restore_waiting(ScoreTable& table, std::span<const ScoreEntry> waiting)
+{
+    for (const ScoreEntry& entry : waiting) {
+        if (holds(table, entry)) {
+            continue;
+        }
+        const int rank = rank_into(table, entry.score);
+        if (rank != 0) {
+            table.set_entry_name(entry.name, rank);
+            table.keep_unsaved(entry);
+        }
+    }
+    return save_unsaved(table);
 }
 
 } // namespace tarvo

@@ -3,6 +3,8 @@
 #include "store/top_ten.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace tarvo {
@@ -10,6 +12,10 @@ namespace tarvo {
 // What follows a name typed into the top-ten table before the slot cuts it to
 // ten characters: a blank and twelve dots.
 inline constexpr std::string_view name_filler = " ............";
+
+// A name as the table shows it without the blank and dots the table added
+// ("ANNA ......" is "ANNA"); a name that fills its slot has none.
+std::string unpadded_name(std::string_view shown);
 
 // Offers a finished game's score to the table (pass take_final_score()).
 // Returns the rank 1..10 the score now holds, or 0 when it does not enter:
@@ -51,5 +57,11 @@ struct Saving {
 // was busy, taking in first, as commit_name does, what another copy of the
 // game has written since. Nothing to write is a success.
 Saving save_unsaved(ScoreTable& table);
+
+// Ranks into the table, once it has been read, the names that were still
+// waiting for its file when an earlier run ended (see WaitingScores), and
+// tries once to write them. A score the table already holds under the same
+// name is not entered twice.
+Saving restore_waiting(ScoreTable& table, std::span<const ScoreEntry> waiting);
 
 } // namespace tarvo

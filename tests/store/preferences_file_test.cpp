@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tarvo {
@@ -147,6 +149,53 @@ TEST_F(PreferencesFileTest, NeverWaitsOnAPipeAndSaysSo)
     EXPECT_EQ(file.read(), std::nullopt); // would wait for a writer if it opened it
     EXPECT_EQ(file.write(zoom("150")).problem, FileProblem::not_a_file);
     EXPECT_TRUE(fs::is_fifo(conf()));
+}
+
+// Another copy of the game reading while this one saves sees the old file or
+// the new one: the file is replaced, never written over in place.
+TEST_F(PreferencesFileTest, ASaveReplacesTheFileWholeAndLeavesNothingBeside)
+{
+    const PreferencesFile file(conf());
+    PreferenceEntries longer = zoom("150");
+    longer.set("controls/up", "W");
+    ASSERT_FALSE(file.write(longer));
+    fs::permissions(conf(), fs::perms::owner_read | fs::perms::owner_write);
+    const int reader = ::open(conf().c_str(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+
+    ASSERT_FALSE(file.write(zoom("200")));
+
+    std::string seen(64, '\0');
+    seen.resize(static_cast<std::size_t>(::pread(reader, seen.data(), seen.size(), 0)));
+    ::close(reader);
+    EXPECT_EQ(seen, "[view]\nzoom=150\n\n[controls]\nup=W\n");
+    EXPECT_EQ(text_on_disk(), "[view]\nzoom=200\n");
+    EXPECT_EQ(fs::status(conf()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"tarvo2.conf"});
+}
+
+TEST_F(PreferencesFileTest, ALinkStaysALinkAndItsTargetIsReplaced)
+{
+    fs::create_directory(path("dotfiles"));
+    testing::write_file(path("dotfiles") / "tarvo2.conf", testing::bytes_of("[view]\nzoom=150\n"));
+    fs::create_symlink(fs::path("dotfiles") / "tarvo2.conf", conf());
+
+    ASSERT_FALSE(PreferencesFile(conf()).write(zoom("300")));
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(conf())));
+    const testing::Bytes target = testing::read_file(path("dotfiles") / "tarvo2.conf");
+    EXPECT_EQ(std::string(target.begin(), target.end()), "[view]\nzoom=300\n");
+}
+
+TEST_F(PreferencesFileTest, ALinkToNowhereIsNotFollowedToMakeAFile)
+{
+    fs::create_symlink(path("elsewhere.conf"), conf());
+    EXPECT_EQ(PreferencesFile(conf()).write(zoom("300")).problem, FileProblem::broken_link);
+    EXPECT_FALSE(fs::exists(path("elsewhere.conf")));
 }
 
 struct FailureCase {
