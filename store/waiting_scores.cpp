@@ -101,7 +101,8 @@ std::vector<WaitingScores::Line> WaitingScores::read() const
     std::size_t at = text.find('\n');
     while (at != std::string::npos && at + 1 < text.size()) {
         const std::size_t end = std::min(text.find('\n', at + 1), text.size());
-        const std::vector<std::string_view> words = words_of(std::string_view(text).substr(at + 1, end - at - 1));
+        const std::vector<std::string_view> words =
+            words_of(std::string_view(text).substr(at + 1, end - at - 1));
         at = end < text.size() ? end : std::string::npos;
         if (words.size() != 3) {
             continue;
@@ -161,7 +162,8 @@ FileFailure WaitingScores::forget(const fs::path& table) const
 {
     std::vector<Line> lines = read();
     const std::string key = table_key(table);
-    const auto kept = std::remove_if(lines.begin(), lines.end(), [&key](const Line& line) { return line.table == key; });
+    const auto kept =
+        std::remove_if(lines.begin(), lines.end(), [&key](const Line& line) { return line.table == key; });
     if (kept == lines.end()) {
         return {};
     }

@@ -68,17 +68,30 @@ TEST_F(WaitingScoresTest, LinesThatDoNotReadArePassedOver)
         return hex;
     }();
     const std::string text = "# tarvo2 waiting scores 1\n"
-                             "120 414e4e41 " + table_hex + "\n"
-                             "-5 41 " + table_hex + "\n"
-                             "abc 41 " + table_hex + "\n"
-                             "130 4 " + table_hex + "\n"
+                             "120 414e4e41 " +
+                             table_hex +
+                             "\n"
+                             "-5 41 " +
+                             table_hex +
+                             "\n"
+                             "abc 41 " +
+                             table_hex +
+                             "\n"
+                             "130 4 " +
+                             table_hex +
+                             "\n"
                              "140 41\n"
-                             "150 42 " + table_hex + " extra\n"
-                             "160 43 " + table_hex;
+                             "150 42 " +
+                             table_hex +
+                             " extra\n"
+                             "160 43 " +
+                             table_hex;
     testing::write_file(path("waiting-scores"), testing::bytes_of(text));
-    EXPECT_EQ(described(waiting().for_table(path("Tarvo.ten"))), (std::vector<std::string>{"ANNA 120", "C 160"}));
+    EXPECT_EQ(described(waiting().for_table(path("Tarvo.ten"))),
+              (std::vector<std::string>{"ANNA 120", "C 160"}));
 
-    testing::write_file(path("waiting-scores"), testing::bytes_of("# another file\n120 41 " + table_hex + "\n"));
+    testing::write_file(path("waiting-scores"),
+                        testing::bytes_of("# another file\n120 41 " + table_hex + "\n"));
     EXPECT_TRUE(waiting().for_table(path("Tarvo.ten")).empty());
 }
 

@@ -1,6 +1,9 @@
 #include "game/control.h"
 #include "game/movement.h"
 #include "modal_closer.h"
+#include "store/ranking.h"
+#include "store/waiting_scores.h"
+#include "ui/main/quit_signals.h"
 #include "ui/main/tform1.h"
 #include "ui/view/board_view.h"
 #include "ui/view/read_ahead.h"
@@ -10,15 +13,22 @@
 #include "ui/windows/textform2.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 using tarvo::Game;
 using tarvo::ui::BoardView;
@@ -30,6 +40,16 @@ namespace {
 QImage pictureOf(const TForm1& form, const char* name)
 {
     return form.findChild<Picture*>(QLatin1String(name))->picture().toImage();
+}
+
+// The save notice, wherever it was opened.
+QMessageBox* saveNotice()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String("saveNotice"))
+            return qobject_cast<QMessageBox*>(widget);
+    }
+    return nullptr;
 }
 
 QImage stored(const char* name)
@@ -367,14 +387,117 @@ private slots:
         QCOMPARE(closer->closed(), before);
     }
 
+    void theTableIsReadOnceTheWindowIsPaintedBeforeAnyKey()
+    {
+        QFile::remove(files.filePath("Tarvo.ten"));
+        auto form = makeForm(QSize(1024, 768), TForm1::Creation::onFirstUse);
+        QVERIFY(form->scores() == nullptr);
+        QVERIFY(!QFile::exists(files.filePath("Tarvo.ten")));
+        QSignalSpy painted(form.get(), &TForm1::firstPainted);
+        form->show();
+        QVERIFY(painted.wait());
+        QTRY_VERIFY(form->scores() != nullptr);
+        QCOMPARE(QFileInfo(files.filePath("Tarvo.ten")).size(), 150);
+        QVERIFY(form->topTen() == nullptr); // the window itself comes with the first key
+    }
+
+    // Another program holds Tarvo.ten from the name's entry to the end: the
+    // score is kept, the player told, and the next start saves it.
+    void aScoreThatWaitsAtTheEndIsSavedAtTheNextStart()
+    {
+        const QString table = files.filePath("Tarvo.ten");
+        const tarvo::WaitingScores waiting(files.filePath("waiting-scores").toStdString());
+        {
+            auto form = makeForm();
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            const int holder = ::open(QFile::encodeName(table).constData(), O_RDWR);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            tarvo::ScoreTable& scores = *form->scores();
+            QVERIFY(tarvo::commit_name(scores, tarvo::offer_score(scores, 4321), "JARVI").waiting);
+            const int told = closer->closed();
+            form->close();
+            QCOMPARE(closer->closed(), told + 1);
+            form.reset(); // the program ends while the file is still held
+            ::close(holder);
+            QCOMPARE(waiting.for_table(table.toStdString()).size(), std::size_t(1));
+        }
+        auto next = makeForm();
+        QTRY_VERIFY(saveNotice() != nullptr);
+        saveNotice()->close();
+        tarvo::ScoreTable again(table.toStdString());
+        again.open_scores();
+        again.read_scores();
+        again.close_scores();
+        QCOMPARE(again.score(1), 4321);
+        QCOMPARE(QString::fromStdString(again.entry_name(1)), QString("JARVI ...."));
+        QVERIFY(waiting.for_table(table.toStdString()).empty());
+    }
+
+    void aSignalToEndIsDeliveredToTheEventLoop()
+    {
+        const tarvo::ui::QuitSignals quitSignals;
+        QSignalSpy arrived(&quitSignals, &tarvo::ui::QuitSignals::arrived);
+        QCOMPARE(::raise(SIGHUP), 0);
+        QTRY_COMPARE(arrived.count(), 1);
+        QCOMPARE(arrived.at(0).at(0).toInt(), SIGHUP);
+    }
+
+    void endingBySignalKeepsTheGameInProgress()
+    {
+        auto form = makeForm();
+        QSignalSpy saved(form.get(), &TForm1::replaySaved);
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(form->recorder().recording());
+        form->endBySignal();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(1).toBool(), false);
+        QVERIFY(QFile::exists(saved.at(0).at(0).toString()));
+        QVERIFY(!form->recorder().recording());
+        QCOMPARE(closer->closed(), 0); // no window, no question
+    }
+
+    void f8IsTheMainWindowsAndTheTopTensOnly()
+    {
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Before any game: nothing has been recorded yet.
+        QTest::keyClick(form.get(), Qt::Key_F8);
+        QMessageBox* notice = nullptr;
+        QTRY_VERIFY((notice = saveNotice()) != nullptr);
+        QCOMPARE(notice->text(), QString("No game has been recorded yet."));
+        notice->close();
+        QTRY_VERIFY(saveNotice() == nullptr);
+
+        // Over the options window F8 does nothing.
+        closer.reset();
+        bool askedOverOptions = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* options = QApplication::activeModalWidget();
+            QTest::keyClick(options, Qt::Key_F8);
+            askedOverOptions = QApplication::activeModalWidget() == options && saveNotice() == nullptr;
+            qobject_cast<QDialog*>(options)->done(1);
+        });
+        QTest::keyClick(form.get(), Qt::Key_F3);
+        QVERIFY(askedOverOptions);
+    }
+
 private:
-    std::unique_ptr<TForm1> makeForm(QSize screen = QSize(1024, 768))
+    std::unique_ptr<TForm1> makeForm(QSize screen = QSize(1024, 768),
+                                     TForm1::Creation when = TForm1::Creation::now)
     {
         auto form = std::make_unique<TForm1>(screen);
         tarvo::ui::GameFiles paths;
         paths.settings = files.filePath("tv22.ini").toStdString();
         paths.scores = files.filePath("Tarvo.ten").toStdString();
-        form->createSecondaryWindows(paths);
+        paths.replays = files.filePath("replays").toStdString();
+        paths.waitingScores = files.filePath("waiting-scores").toStdString();
+        form->createSecondaryWindows(paths, when);
+        if (when == TForm1::Creation::onFirstUse)
+            return form;
         form->textform()->setCloseInterval(20);
         form->textform2()->setCloseInterval(20);
         return form;

@@ -1,6 +1,8 @@
 // Tarvo2: start-up of the program.
 
 #include "translations/languages.h"
+#include "ui/main/command_line.h"
+#include "ui/main/quit_signals.h"
 #include "ui/main/tform1.h"
 #include "ui/main/tick_log.h"
 #include "ui/pad/gamepads.h"
@@ -21,11 +23,13 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,16 +210,16 @@ bool saneScreenScale()
     return false;
 }
 
-// The replay to show at start: `--replay FILE`, or a lone FILE (a file
-// manager opening a replay with the game).
-QString replayArgument()
+// Prints what --help or --version asks for; status 1 when it cannot be
+// written.
+int printAnswer(const std::string& text)
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--replay"))
-            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    if (!written) {
+        std::fprintf(stderr, "tarvo2: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
     }
-    return arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')) ? arguments[1] : QString();
+    return 0;
 }
 
 } // namespace
@@ -224,6 +228,18 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    const tarvo::ui::CommandLine commandLine = tarvo::ui::readCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case tarvo::ui::CommandLine::Action::help:
+        return printAnswer(tarvo::ui::usageText());
+    case tarvo::ui::CommandLine::Action::version:
+        return printAnswer(tarvo::ui::versionText(TARVO_VERSION));
+    case tarvo::ui::CommandLine::Action::refuse:
+        std::fprintf(stderr, "%s\n", commandLine.error.c_str());
+        return 2;
+    case tarvo::ui::CommandLine::Action::play:
+        break;
+    }
     if (!displayAvailable(argc, argv)) {
         reportNoDisplay();
         return 1;
@@ -268,8 +284,16 @@ int main(int argc, char** argv)
         Form1.restoreView();
         if (envSet("TARVO2_EXIT_AFTER_FIRST_PAINT"))
             exitAfterFirstPaint(Form1, sinceMain);
+        // A signal to end keeps the game and the scores, as quitting does.
+        const tarvo::ui::QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &tarvo::ui::QuitSignals::arrived, &Form1, [&Form1] {
+            Form1.endBySignal();
+            // Every event loop ends, the modal windows' too.
+            QCoreApplication::exit(0);
+        });
         Form1.show();
-        if (const QString replay = replayArgument(); !replay.isEmpty())
+        // The file's name as given, byte for byte: it need not be UTF-8.
+        if (const std::filesystem::path replay = commandLine.replay; !replay.empty())
             QTimer::singleShot(0, &Form1, [&Form1, replay] { Form1.watchReplay(replay); });
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -5,6 +5,8 @@
 #include "game/control.h"
 #include "game/level_goal.h"
 #include "game/movement.h"
+#include "store/ranking.h"
+#include "store/waiting_scores.h"
 #include "ui/input/key_map.h"
 #include "ui/prefs/preferences.h"
 #include "ui/replay/watch_window.h"
@@ -29,11 +31,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -139,6 +143,9 @@ TForm1::TForm1(QSize screenSize, Zoom start)
 
 TForm1::~TForm1()
 {
+    // The top ten shows the table this window owns: it goes first.
+    delete topTen_;
+    topTen_ = nullptr;
     stopKeepingArt();
     qApp->removeEventFilter(this);
     game_.hooks = &tarvo::Game::no_hooks();
@@ -261,6 +268,7 @@ void TForm1::ensureSecondaryWindows()
 {
     if (!windowsWanted_ || textform_ != nullptr)
         return;
+    loadScores();
     const PlaySound play = [this](int event) { playSound(event); };
     textform_ = new Ttextform(this, play);
     textform_->setObjectName(QStringLiteral("textform"));
@@ -269,13 +277,69 @@ void TForm1::ensureSecondaryWindows()
     textform2_ = new Ttextform2(this, play, [this] { hooks_.set_paused(1); });
     textform2_->setObjectName(QStringLiteral("textform2"));
     topTen_ = new Ttop_ten(
-        this, play, [this] { return recorder_.take_final_score(); }, files_.scores);
-    connect(topTen_, &Ttop_ten::nameCommitted, this,
-            [this](const QString& name) { recorder_.name_entered(name.toStdString()); });
+        this, play, [this] { return recorder_.take_final_score(); }, *scores_);
+    connect(topTen_, &Ttop_ten::nameCommitted, this, &TForm1::nameReplay);
     topTen_->setObjectName(QStringLiteral("top_ten"));
     optionsForm_ =
         new Toptions_form(this, game_.options, play, preferences(), input_.steeringKeys(), files_.settings);
     optionsForm_->setObjectName(QStringLiteral("options_form"));
+}
+
+void TForm1::loadScores()
+{
+    if (scores_ != nullptr || !windowsWanted_)
+        return;
+    scores_ = std::make_unique<tarvo::ScoreTable>(files_.scores);
+    scores_->open_scores();
+    scores_->read_scores();
+    scores_->close_scores();
+
+    const tarvo::WaitingScores waiting(waitingScoresFile());
+    const std::vector<tarvo::ScoreEntry> left = waiting.for_table(files_.scores);
+    if (left.empty())
+        return;
+    const tarvo::Saving saving = tarvo::restore_waiting(*scores_, left);
+    // Until the table has them, the scores stay in the file of those that wait.
+    if (!saving.failure && !saving.waiting)
+        waiting.forget(files_.scores);
+    const QString told = saving.failure   ? scoreNotSavedText(saving.failure, files_.scores)
+                         : saving.waiting ? scoreWaitsText(files_.scores)
+                                          : waitingScoreSavedText();
+    showSaveNotice(this, told);
+}
+
+std::filesystem::path TForm1::waitingScoresFile() const
+{
+    if (!files_.waitingScores.empty())
+        return files_.waitingScores;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(dataHome.toStdString()) / "tarvo2" / "waiting-scores";
+}
+
+QString TForm1::keepWaitingScores()
+{
+    if (scores_ == nullptr || scores_->unsaved().empty())
+        return {};
+    // One last try before they are put by.
+    if (const tarvo::Saving last = tarvo::save_unsaved(*scores_); !last.waiting)
+        return {};
+    const tarvo::WaitingScores waiting(waitingScoresFile());
+    waiting.forget(files_.scores);
+    if (const tarvo::FileFailure failure = waiting.add(files_.scores, scores_->unsaved()))
+        return scoreNotSavedText(failure, waiting.file());
+    return scoreKeptForNextStartText(files_.scores);
+}
+
+void TForm1::endBySignal()
+{
+    if (quitting_)
+        return;
+    quitting_ = true;
+    recorder_.leave();
+    if (const QString told = keepWaitingScores(); !told.isEmpty()) {
+        std::fprintf(stderr, "tarvo2: %s\n", told.simplified().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 }
 
 void TForm1::setSpeedUpForTest(int divisor)
@@ -343,6 +407,15 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     // A game still going is kept as it stands.
     recorder_.leave();
+    if (!quitting_) {
+        quitting_ = true;
+        if (const QString told = keepWaitingScores(); !told.isEmpty() && isVisible()) {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo2"), told, QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("scoreKeptNotice"));
+            box.setTextFormat(Qt::PlainText); // it quotes the file's path
+            box.exec();
+        }
+    }
     QWidget::closeEvent(event);
 }
 
@@ -358,6 +431,7 @@ void TForm1::keepReplay(tarvo::sim::Recording recording)
 {
     const tarvo::ReplayFolder folder(replayFolder());
     const tarvo::ReplayFolder::Saved saved = folder.save(recording.text, recording.header);
+    lastReplay_ = saved.failure ? std::filesystem::path() : saved.path;
     if (saved.failure) {
         if (!replayFailureTold_ && isVisible())
             showSaveNotice(this, replayNotSavedText(saved.failure, saved.path));
@@ -370,34 +444,50 @@ void TForm1::keepReplay(tarvo::sim::Recording recording)
     emit replaySaved(QString::fromStdString(saved.path.string()), static_cast<bool>(saved.failure));
 }
 
+void TForm1::nameReplay(const QString& shownName)
+{
+    const std::string name = tarvo::unpadded_name(shownName.toStdString());
+    recorder_.name_entered(name);
+    if (!lastReplay_.empty())
+        (void)name; // MERGE: tarvo::ReplayFolder(replayFolder()).set_name(lastReplay_, name);
+}
+
 void TForm1::showReplays()
 {
-    // One replay at a time.
-    if (qobject_cast<WatchWindow*>(QApplication::activeModalWidget()) != nullptr)
+    // F8 is the main window's and the top ten's: one replay at a time, and
+    // never over another window.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool fromTopTen = topTen_ != nullptr && topTen_->isVisible();
+    if (modal != nullptr && !(fromTopTen && modal == topTen_))
         return;
     const tarvo::ReplayFolder folder(replayFolder());
     std::optional<std::filesystem::path> path;
-    if (topTen_ != nullptr && topTen_->isVisible()) {
-        if (const std::optional<tarvo::ScoreEntry> entry = topTen_->chosenEntry())
+    const char* missing = QT_TRANSLATE_NOOP("WatchWindow", "There is no replay of this game.");
+    if (fromTopTen) {
+        // The game that has just entered the table was saved as it ended.
+        if (topTen_->chosenIsJustOffered() && !lastReplay_.empty())
+            path = lastReplay_;
+        else if (const std::optional<tarvo::ScoreEntry> entry = topTen_->chosenEntry())
             path = folder.find(*entry);
     } else {
         path = folder.newest();
+        missing = QT_TRANSLATE_NOOP("WatchWindow", "No game has been recorded yet.");
     }
     if (!path) {
         showSaveNotice(QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this,
-                       QCoreApplication::translate("WatchWindow", "There is no replay of this game."));
+                       QCoreApplication::translate("WatchWindow", missing));
         return;
     }
-    watchReplay(QString::fromStdString(path->string()));
+    watchReplay(*path);
 }
 
-void TForm1::watchReplay(const QString& path)
+void TForm1::watchReplay(const std::filesystem::path& path)
 {
     // A game in play waits while a replay is watched.
     if (timer1_.isEnabled())
         recorder_.pause();
     QWidget* over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
-    watchReplayFile(over, path, [this](int event) { playSound(event); });
+    watchReplayFile(over, QString::fromStdString(path.string()), [this](int event) { playSound(event); });
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
@@ -408,6 +498,8 @@ void TForm1::paintEvent(QPaintEvent* event)
     painted_ = true;
     // The board's sprites are made once this window is up.
     QTimer::singleShot(0, this, [this] {
+        // The table is read once at start-up, before the first key or click.
+        loadScores();
         board_->prepareSheet();
         keepArtForNextStart(view_->zoom(), view_->devicePixelRatio());
         // What start-up decoded and no longer needs goes back to the system.

@@ -2,6 +2,7 @@
 
 #include "game/state.h"
 #include "sim/recorder.h"
+#include "store/top_ten.h"
 #include "ui/hooks/qt_hooks.h"
 #include "ui/input/input.h"
 #include "ui/main/game_timer.h"
@@ -37,6 +38,9 @@ struct GameFiles {
     std::string scores = "Tarvo.ten";
     // Where the replays of the games are kept; empty: the usual place.
     std::string replays;
+    // Where scores that still wait for a busy table at the end are kept for
+    // the next start; empty: the usual place.
+    std::string waitingScores;
 };
 
 // The main window: the menu strip, the board and the status panel. It owns
@@ -77,7 +81,15 @@ public:
     // The folder the replays are kept in.
     std::filesystem::path replayFolder() const;
     // Shows a replay file (F8, --replay); returns when its window closes.
-    void watchReplay(const QString& path);
+    void watchReplay(const std::filesystem::path& path);
+    // The top-ten table, read once the window has been painted (or at the
+    // first key or click, or at once with Creation::now); null before.
+    tarvo::ScoreTable* scores() const { return scores_.get(); }
+    // A signal asks the program to end: what quitting keeps is kept (the game
+    // in progress, a score that waits for its file) without the question and
+    // without a window; a score that waits is told on standard error. The
+    // caller then ends the event loops.
+    void endBySignal();
     View& view() { return *view_; }
     Input& input() { return input_; }
     // tarvo2.conf beside the settings file of createSecondaryWindows, opened
@@ -131,6 +143,16 @@ protected:
 
 private:
     void ensureSecondaryWindows();
+    // Reads the top-ten file and enters the scores an earlier run left
+    // waiting for it; once.
+    void loadScores();
+    std::filesystem::path waitingScoresFile() const;
+    // At the end: a score that still waits for its file is kept for the
+    // next start. Returns what the player is to be told, empty when nothing
+    // waits.
+    QString keepWaitingScores();
+    // The name entered in the top ten goes into the replay just saved.
+    void nameReplay(const QString& shownName);
     void menuClicked(MenuStrip::Button which);
     // The client size at 100 %.
     QSize client() const;
@@ -147,6 +169,9 @@ private:
     tarvo::sim::Recorder recorder_;
     QtHooks hooks_;
     bool replayFailureTold_ = false;
+    std::filesystem::path lastReplay_; // the replay saved last in this run
+    std::unique_ptr<tarvo::ScoreTable> scores_;
+    bool quitting_ = false;
     Input input_;
     bool narrow_ = false;
     GameTimer timer1_;

@@ -114,6 +114,21 @@ QString scoreSavedText()
     return text(QT_TRANSLATE_NOOP("SaveFailure", "Your score has been saved."));
 }
 
+QString scoreKeptForNextStartText(const fs::path& file)
+{
+    //: %1 is the score file's path.
+    return text(QT_TRANSLATE_NOOP("SaveFailure",
+                                  "Your score still waits to be saved: another program is using %1. "
+                                  "It is kept, and saved the next time Tarvo2 starts."))
+        .arg(shown(wholePath(file)));
+}
+
+QString waitingScoreSavedText()
+{
+    return text(QT_TRANSLATE_NOOP(
+        "SaveFailure", "The score that waited when Tarvo2 last ended has been saved in the top ten."));
+}
+
 QWidget* showSaveNotice(QWidget* main, const QString& text)
 {
     auto* notice =

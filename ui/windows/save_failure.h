@@ -20,6 +20,10 @@ QString preferencesNotSavedText(const tarvo::FileFailure& failure, const std::fi
 // once the score has been written after all.
 QString scoreWaitsText(const std::filesystem::path& file);
 QString scoreSavedText();
+// At the end, while the score file is still busy: the score is kept for the
+// next start; and at that start, once it is in the table.
+QString scoreKeptForNextStartText(const std::filesystem::path& file);
+QString waitingScoreSavedText();
 
 // A small notice over the main window that the player closes with its
 // button, Enter or Escape. It does not hold up the game: no event loop of its

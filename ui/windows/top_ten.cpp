@@ -138,10 +138,30 @@ QColor scoreColour(int k)
 
 Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
                    std::string scoresPath)
+    : Ttop_ten(main, std::move(play_sound), std::move(take_final_score),
+               std::make_unique<tarvo::ScoreTable>(std::move(scoresPath)), nullptr)
+{
+    table_.open_scores();
+    table_.read_scores();
+    table_.close_scores();
+    fill_table();
+}
+
+Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
+                   tarvo::ScoreTable& table)
+    : Ttop_ten(main, std::move(play_sound), std::move(take_final_score), std::unique_ptr<tarvo::ScoreTable>(),
+               &table)
+{
+    fill_table();
+}
+
+Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
+                   std::unique_ptr<tarvo::ScoreTable> own, tarvo::ScoreTable* table)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
-      table_(std::move(scoresPath)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)),
-      saveNote_(new QLabel(this)), nameNote_(new QLabel(this)), saveRetry_(new QTimer(this))
+      ownTable_(std::move(own)), table_(table != nullptr ? *table : *ownTable_), Edit1_(new QLineEdit(this)),
+      Button1_(new OkButton(this)), saveNote_(new QLabel(this)), nameNote_(new QLabel(this)),
+      saveRetry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
@@ -207,11 +227,6 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     saveRetry_->setObjectName(QStringLiteral("saveRetry"));
     saveRetry_->setInterval(saveRetryMs);
     connect(saveRetry_, &QTimer::timeout, this, &Ttop_ten::retrySaving);
-
-    table_.open_scores();
-    table_.read_scores();
-    table_.close_scores();
-    fill_table();
 }
 
 Ttop_ten::~Ttop_ten()
@@ -255,6 +270,11 @@ std::optional<tarvo::ScoreEntry> Ttop_ten::chosenEntry() const
     if (table_.score(k) <= 0)
         return std::nullopt;
     return tarvo::ScoreEntry{table_.score(k), table_.entry_name(k)};
+}
+
+bool Ttop_ten::chosenIsJustOffered() const
+{
+    return new_score_ > 0 && (chosen_ == 0 || chosen_ == new_rank_);
 }
 
 void Ttop_ten::chooseRow(int step)

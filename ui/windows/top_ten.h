@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     // Reads the table from the score file.
     Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
              std::string scoresPath = "Tarvo.ten");
+    // Shows a table the program has already read; it stays the caller's and
+    // outlives the window.
+    Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
+             tarvo::ScoreTable& table);
     // A score still waiting for the file gets one last try, without waiting.
     ~Ttop_ten() override;
 
@@ -39,6 +44,8 @@ public:
     // The row chosen with Up and Down; until then the row of the score just
     // entered, or else the best.
     std::optional<tarvo::ScoreEntry> chosenEntry() const;
+    // Whether the chosen row is the one the last showing's game entered.
+    bool chosenIsJustOffered() const;
 
 signals:
     // A name has been stored for the score just entered, as the table shows
@@ -52,6 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
+             std::unique_ptr<tarvo::ScoreTable> own, tarvo::ScoreTable* table);
     void fill_table();
     // What the player is told after a name has been committed, or a score
     // that waited for the file has been tried again.
@@ -75,7 +84,8 @@ private:
     QWidget* main_;
     PlaySound playSound_;
     std::function<std::int32_t()> takeFinalScore_;
-    tarvo::ScoreTable table_;
+    std::unique_ptr<tarvo::ScoreTable> ownTable_; // when the window reads the file itself
+    tarvo::ScoreTable& table_;
     std::int32_t new_score_ = 0;
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
