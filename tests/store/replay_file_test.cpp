@@ -112,11 +112,13 @@ TEST_F(Folder, OtherFilesAreLeftAlone)
     std::filesystem::create_directories(path("replays"));
     testing::write_file(path("replays") / "notes.txt", testing::bytes_of("mine"));
     testing::write_file(path("replays") / "broken.tarvo2-replay", testing::bytes_of("# not a replay\n"));
-    save(header_of("2026-12-17T04:18:33", 1));
+    const std::filesystem::path saved = save(header_of("2026-12-17T04:18:33", 1));
     folder().prune({}, 0);
     EXPECT_TRUE(std::filesystem::exists(path("replays") / "notes.txt"));
     EXPECT_TRUE(std::filesystem::exists(path("replays") / "broken.tarvo2-replay"));
-    EXPECT_TRUE(folder().list().empty());
+    // The replay just saved is always kept.
+    ASSERT_EQ(folder().list().size(), 1U);
+    EXPECT_EQ(folder().list()[0].path, saved);
 }
 
 TEST_F(Folder, AFailedSaveSaysWhyAndLeavesNoPart)
