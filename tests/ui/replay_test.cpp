@@ -39,20 +39,6 @@ int countLines(const std::string& text, const std::string& command)
     return n;
 }
 
-// A replay made by hand: the header says how the script ends, as the
-// driver plays it.
-std::string replayOf(const std::string& script)
-{
-    tarvo::sim::ReplayPlayer probe("# tarvo2 replay 1\n# score: 0\n" + script);
-    while (probe.step()) {
-    }
-    tarvo::ReplayHeader header;
-    header.kind = "game";
-    header.score = probe.final_score();
-    header.level = std::min(probe.game().level, 16);
-    return tarvo::format_replay_header(header) + script;
-}
-
 // The arrow that leads the snake's head along a shortest way to the nearest
 // apple (to the exit once it is open) over cells it can cross; the arrow it
 // heads in when there is no way.
@@ -164,7 +150,6 @@ private slots:
         connect(form.get(), &TForm1::replaySaved, form.get(), [&](const QString& path, bool failed) {
             QVERIFY(!failed);
             saved = path;
-            atTheEnd = g;
         });
 
         // A game lost by keys: each life runs into whatever is ahead, with a
@@ -177,7 +162,13 @@ private slots:
             QTest::keyClick(form.get(), life % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
             QTRY_VERIFY_WITH_TIMEOUT(g.lives < lives || g.game_ended == 1, 60000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(atTheEnd.has_value(), 60000);
+        // A game over saves from inside the call that ended the game, with
+        // the top ten still to come: the game is compared as that call leaves
+        // it, once the timers have stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(!saved.isEmpty() && QApplication::activeModalWidget() == nullptr &&
+                                     !form->timer1().isEnabled() && !form->timer2().isEnabled(),
+                                 60000);
+        atTheEnd = g;
 
         const tarvo::ReplayText file = tarvo::read_replay_file(saved.toStdString());
         QVERIFY(!file.failure);
@@ -278,6 +269,82 @@ private slots:
         QCOMPARE(window.player().movement_ticks(), 0);
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+    }
+
+    // A long replay is checked in slices of the event loop: the window shows
+    // at once with how far the check has come, and Esc leaves at any moment.
+    void aLongReplayIsCheckedWithoutBlocking()
+    {
+        std::string replay =
+            "# tarvo2 replay 1\n# kind: training\n# score: 0\n# level: 0\nseed 3\nclick training\n";
+        for (int i = 0; i < 6 * WatchWindow::slice_steps; ++i)
+            replay += "call set_paused 1 # +1\n";
+        WatchWindow window(main_.get(), replay, sounds_.player());
+        QVERIFY(window.checking());
+        window.show();
+        const auto* message = window.findChild<QLabel*>(QStringLiteral("Message"));
+        QVERIFY(message->isVisible());
+        QVERIFY(message->text().contains(QLatin1String("Checking")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+
+        WatchWindow whole(main_.get(), replay, sounds_.player());
+        whole.show();
+        QTRY_VERIFY(!whole.checking());
+        QCOMPARE(whole.problem(), QString());
+        QVERIFY(!message->isVisible() || message->window() != &whole);
+    }
+
+    // After the end, Space and N do nothing; a replay that cannot be played
+    // shows only its reason, in the player's words and without counters.
+    void theEndAndTheReasonsShowNothingElse()
+    {
+        WatchWindow window(main_.get(), shortGame(), sounds_.player());
+        window.show();
+        for (int i = 0; i < 4; ++i)
+            window.faster();
+        QTRY_VERIFY_WITH_TIMEOUT(window.finished(), 30000);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_N);
+        QVERIFY(!window.paused());
+        const auto* caption = window.findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY(caption->text().endsWith(QLatin1String("the end")));
+
+        WatchWindow refused(main_.get(),
+                            "# tarvo2 replay 1\n# score: 0\n# level: 0\noption stones_count 1000\n",
+                            sounds_.player());
+        refused.show();
+        QVERIFY(refused.problem().contains(QLatin1String("line 4 is not one a recording")));
+        const auto* refusedCaption = refused.findChild<QLabel*>(QStringLiteral("Caption"));
+        QCOMPARE(refusedCaption->text(), QStringLiteral("Replay"));
+        for (const QWidget* child : refused.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() != QLatin1String("Message") &&
+                child->objectName() != QLatin1String("Caption") &&
+                child->objectName() != QLatin1String("KeysLine"))
+                QVERIFY2(!child->isVisible(), qPrintable(child->objectName()));
+        }
+    }
+
+    // The title shows the name without the table's padding, and a long one
+    // cut to the window's width.
+    void theTitleShowsTheNameAsEntered()
+    {
+        const std::string game = shortGame();
+        const auto named = [&game](const std::string& name) {
+            return "# tarvo2 replay 1\n# name: " + name + "\n" +
+                   game.substr(std::string("# tarvo2 replay 1\n").size());
+        };
+        WatchWindow padded(main_.get(), named("J\xC3\x84RVI ......"), sounds_.player());
+        padded.show();
+        const auto* caption = padded.findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY(caption->text().contains(QString::fromUtf8("- J\xC3\x84RVI - ")));
+        QVERIFY(!caption->text().contains(QLatin1String("..")));
+
+        WatchWindow longName(main_.get(), named(std::string(300, 'W')), sounds_.player());
+        longName.show();
+        const auto* longCaption = longName.findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY(longCaption->x() + longCaption->width() <= longName.width());
+        QVERIFY(longCaption->text().contains(QChar(0x2026)));
     }
 
 private:
