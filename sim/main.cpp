@@ -8,32 +8,61 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
 
+// Why a replay file could not be read, in the words of the system.
+std::string read_failure(const tarvo::ReplayText& file)
+{
+    if (file.too_large)
+        return "larger than a replay can be";
+    switch (file.failure.problem) {
+    case tarvo::FileProblem::not_a_file:
+        return "not a regular file (a folder, a pipe or a device)";
+    case tarvo::FileProblem::broken_link:
+        return "a link to nowhere";
+    default:
+        return file.failure.error != 0 ? std::strerror(file.failure.error) : "cannot be read";
+    }
+}
+
+// Flushes the standard output; when it cannot be written, says so.
+int flushed_output()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout)
+        return 0;
+    const int why = errno;
+    std::cerr << "error: cannot write the output" << (why != 0 ? ": " : "")
+              << (why != 0 ? std::strerror(why) : "") << '\n';
+    return 1;
+}
+
 // tarvo2-sim --check FILE: plays a replay silently and says whether it ends
 // as its header says (status 0), or why not (status 3); a file that cannot be
-// read gives status 2.
+// read (also a folder, a pipe or a device: they are never waited for) gives
+// status 2. The file's name and bytes are shown with control bytes escaped.
 int check(const char* path)
 {
+    const std::string shown_path = tarvo::shown_excerpt(path, 4096);
     const tarvo::ReplayText file = tarvo::read_replay_file(path);
     if (file.failure || file.too_large) {
-        std::cerr << "error: cannot read " << path << ": "
-                  << (file.too_large ? "larger than a replay can be" : std::strerror(file.failure.error))
-                  << '\n';
+        std::cerr << "error: cannot read " << shown_path << ": " << read_failure(file) << '\n';
         return 2;
     }
     tarvo::sim::ReplayPlayer player(file.text);
     while (player.step()) {
     }
     if (!player.ended_as_recorded()) {
-        std::cerr << "error: " << path << ": " << player.error() << '\n';
+        std::cerr << "error: " << shown_path << ": " << player.error() << '\n';
         return 3;
     }
     std::cout << "replay ok: score " << player.final_score() << ", level " << player.header().level << ", "
               << player.movement_ticks() << " moves\n";
-    return std::cout.flush() ? 0 : 1;
+    return flushed_output();
 }
 
 } // namespace

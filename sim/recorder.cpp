@@ -91,8 +91,13 @@ void Recorder::quit_answered(bool yes)
 std::int32_t Recorder::take_final_score()
 {
     const std::int32_t score = tarvo::take_final_score(g_);
-    if (recording_ && score > 0)
+    if (recording_ && score > 0) {
         taken_score_ = score;
+        // A score is taken only from a game that has ended: its score and
+        // level stay as they are and the call writes nothing more, so the
+        // recording is whole now, before the top ten asks for a name.
+        finish();
+    }
     return score;
 }
 

@@ -52,9 +52,12 @@ public:
     void pause();
     // The quit question's answer, from inside the key that asked it.
     void quit_answered(bool yes);
-    // The top-ten window's one question for the finished game's score.
+    // The top-ten window's one question for the finished game's score. A
+    // score above 0 ends the recording there: on_finished runs before the
+    // top ten takes a name (ReplayFolder::set_name adds it to the file).
     std::int32_t take_final_score();
-    // The name entered in the top ten for this game, UTF-8.
+    // The name entered in the top ten for this game, UTF-8, while the game
+    // is still recorded.
     void name_entered(std::string name);
     // The program ends: a game in progress is recorded as it stands.
     void leave();

@@ -1,43 +1,105 @@
 #include "sim/replay_player.h"
 
+#include "game/control.h"
 #include "game/level_params.h"
+#include "sim/limits.h"
+#include "sim/names.h"
+#include "store/options_model.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace tarvo::sim {
 
 namespace {
 
-std::string_view first_word(std::string_view line)
+// The words of a line, split the way the driver splits them.
+std::vector<std::string_view> words_of(std::string_view line)
 {
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return {};
-    line.remove_prefix(start);
-    return line.substr(0, line.find_first_of(" \t"));
+    constexpr std::string_view blanks = " \t\r\v\f";
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(blanks, at)) != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
 }
 
-std::string_view words_after(std::string_view line, std::string_view word)
+bool is_call(std::string_view word)
 {
-    line.remove_prefix(line.find(word) + word.size());
-    const std::size_t start = line.find_first_not_of(" \t");
-    return start == std::string_view::npos ? std::string_view{} : line.substr(start);
+    return word == "key" || word == "click" || word == "tick1" || word == "tick2" || word == "call";
 }
 
-// Why a line may not stand in a replay; empty when it may.
-std::string refusal(std::string_view command)
+template <std::size_t N> bool in_table(const std::array<std::int32_t, N>& table, std::int64_t value)
 {
-    const std::string_view word = first_word(command);
-    const std::string_view rest = words_after(command, word);
-    static constexpr std::string_view plain[] = {"seed", "option", "set", "key", "click", "answer"};
-    if (std::find(std::begin(plain), std::end(plain), word) != std::end(plain))
+    return std::find(table.begin(), table.end(), value) != table.end();
+}
+
+// Whether the options window (and the settings it reads) can give an option
+// this value. Flags are 0 or 1; the training counts are items of its lists.
+bool option_value_recordable(std::string_view name, std::int64_t value)
+{
+    if (name == "first_level")
+        return value >= 1 && value <= level_count;
+    if (name == "stones_count")
+        return in_table(stones_table, value);
+    if (name == "apples_count")
+        return in_table(apples_table, value);
+    return value == 0 || value == 1;
+}
+
+std::optional<std::int64_t> whole_number(std::string_view word)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+// Why a line may not stand in a replay, judged by the line alone; nothing
+// when it may. `calls_before` tells whether a call line came before it.
+ReplayProblem refusal(std::span<const std::string_view> words, bool calls_before)
+{
+    const std::string_view word = words[0];
+    const auto rest = words.subspan(1);
+    if (word == "tick1" || word == "tick2") {
+        if (rest.empty() || (rest.size() == 1 && rest[0] == "1"))
+            return {};
+        return {ReplayFault::ticks_once};
+    }
+    if (word == "call") {
+        if (rest.size() == 2 && rest[0] == "set_paused" && rest[1] == "1")
+            return {};
+        return {ReplayFault::calls_only_set_paused};
+    }
+    if (word == "seed" || word == "set") {
+        if (calls_before)
+            return {ReplayFault::out_of_place, 0, 0, 0, std::string(word)};
+        if (word == "set" && !rest.empty()) {
+            const Variable* v = find_variable(rest[0]);
+            if (v != nullptr && v->is_option)
+                return {ReplayFault::no_such_line, 0, 0, 0, "set " + std::string(rest[0])};
+        }
         return {};
-    if (word == "tick1" || word == "tick2")
-        return rest.empty() || rest == "1" ? std::string{} : "a replay ticks once a line";
-    if (word == "call")
-        return first_word(rest) == "set_paused" ? std::string{} : "a replay calls only set_paused";
-    return "a replay has no " + std::string(word) + " lines";
+    }
+    if (word == "option") {
+        if (rest.size() == 2 && find_variable(rest[0]) != nullptr) {
+            const std::optional<std::int64_t> value = whole_number(rest[1]);
+            if (value && !option_value_recordable(rest[0], *value))
+                return {ReplayFault::value_out_of_range, 0, *value, 0, std::string(rest[0])};
+        }
+        return {}; // the driver judges the rest
+    }
+    if (word == "key" || word == "click" || word == "answer")
+        return {};
+    return {ReplayFault::no_such_line, 0, 0, 0, std::string(word)};
 }
 
 // The "+MS" of a "# +MS" comment, or 0.
@@ -52,13 +114,24 @@ std::int64_t delay_in(std::string_view comment)
     return std::max<std::int64_t>(ms, 0);
 }
 
+// Whether a call line starts a game (and with it a recording).
+bool starts_a_game(const Game& g, std::span<const std::string_view> words)
+{
+    if (words[0] == "click")
+        return words.size() == 2 && (words[1] == "new_game" || words[1] == "training");
+    if (words[0] != "key" || words.size() < 2)
+        return false;
+    const std::optional<int> code = key_code(words[1]);
+    return code && key_starts_game(g, *code);
+}
+
 } // namespace
 
 ReplayPlayer::ReplayPlayer(std::string text) : text_(std::move(text)), driver_(std::make_unique<Driver>())
 {
     HeaderReading reading = read_replay_header(text_);
     if (!reading.header) {
-        error_ = reading.error;
+        fail(std::move(reading.problem));
         return;
     }
     header_ = std::move(*reading.header);
@@ -69,28 +142,40 @@ void ReplayPlayer::split_lines()
 {
     const std::string_view all(text_);
     std::size_t at = 0;
+    bool calls_before = false;
     for (std::size_t number = 1; at < all.size(); ++number) {
         const std::size_t end = std::min(all.find('\n', at), all.size());
         std::string_view line = all.substr(at, end - at);
         at = end + 1;
+        // The driver's own limit, counted as it counts: the line's bytes
+        // before its newline.
+        if (line.size() > max_line_bytes) {
+            fail({ReplayFault::line_too_long, number, static_cast<std::int64_t>(max_line_bytes)});
+            return;
+        }
         const std::size_t hash = line.find('#');
         const std::string_view comment =
             hash == std::string_view::npos ? std::string_view{} : line.substr(hash);
-        std::string_view command = line.substr(0, std::min(hash, line.size()));
-        if (first_word(command).empty())
+        const std::string_view command = line.substr(0, std::min(hash, line.size()));
+        const std::vector<std::string_view> words = words_of(command);
+        if (words.empty())
             continue;
-        const Step step{number, command, delay_in(comment), first_word(command) == "tick1"};
-        if (const std::string why = refusal(command); !why.empty()) {
-            fail_at(step, why);
+        if (ReplayProblem why = refusal(words, calls_before)) {
+            why.line = number;
+            fail(std::move(why));
             return;
         }
-        steps_.push_back(step);
+        const bool call = is_call(words[0]);
+        steps_.push_back(
+            {number, command, delay_in(comment), words[0] == "tick1", call, words[0] == "answer"});
+        calls_before = calls_before || call;
     }
 }
 
-void ReplayPlayer::fail_at(const Step& step, const std::string& why)
+void ReplayPlayer::fail(ReplayProblem problem)
 {
-    error_ = "line " + std::to_string(step.line_number) + ": " + why;
+    problem_ = std::move(problem);
+    error_ = describe(problem_);
 }
 
 std::int64_t ReplayPlayer::delay_of_next() const
@@ -103,17 +188,34 @@ bool ReplayPlayer::next_is_movement_tick() const
     return next_ < steps_.size() && steps_[next_].movement_tick;
 }
 
+bool ReplayPlayer::may_play(const Step& step)
+{
+    if (!step.is_call && !step.is_answer)
+        return true;
+    if (game_ended_) {
+        fail({ReplayFault::after_the_end, step.line_number});
+        return false;
+    }
+    if (step.is_call && calls_played_ > 0 && starts_a_game(game(), words_of(step.command))) {
+        fail({ReplayFault::another_game, step.line_number});
+        return false;
+    }
+    return true;
+}
+
 bool ReplayPlayer::step()
 {
     if (at_end())
         return false;
     const Step& step = steps_[next_++];
+    if (!may_play(step))
+        return false;
     LineHooks& hooks = driver_->hooks();
     hooks.clear();
     try {
         driver_->execute(step.command);
     } catch (const CommandError& e) {
-        fail_at(step, e.what());
+        fail({ReplayFault::bad_line, step.line_number, 0, 0, e.what()});
         return false;
     }
     for (const std::string& line : hooks.calls) {
@@ -123,6 +225,11 @@ bool ReplayPlayer::step()
     }
     if (step.movement_tick)
         ++movement_ticks_;
+    if (step.is_call) {
+        ++calls_played_;
+        // A recording ends with the call that ends its game.
+        game_ended_ = game().game_ended == 1;
+    }
     return true;
 }
 
@@ -133,29 +240,32 @@ std::int32_t ReplayPlayer::final_score() const
 
 bool ReplayPlayer::ended_as_recorded()
 {
-    if (!error_.empty())
+    if (problem_)
         return false;
     if (final_score() != header_.score) {
-        error_ = "the game ends with the score " + std::to_string(final_score()) + ", the replay says " +
-                 std::to_string(header_.score);
+        fail({ReplayFault::other_score, 0, final_score(), header_.score});
         return false;
     }
     const std::int32_t level = std::clamp(game().level, 0, level_count);
     if (level != header_.level) {
-        error_ = "the game ends on level " + std::to_string(level) + ", the replay says " +
-                 std::to_string(header_.level);
+        fail({ReplayFault::other_level, 0, level, header_.level});
         return false;
     }
     return true;
 }
 
-std::string check_replay(std::string text)
+ReplayProblem check_replay_problem(std::string text)
 {
     ReplayPlayer player(std::move(text));
     while (player.step()) {
     }
     player.ended_as_recorded();
-    return player.error();
+    return player.problem();
+}
+
+std::string check_replay(std::string text)
+{
+    return describe(check_replay_problem(std::move(text)));
 }
 
 } // namespace tarvo::sim

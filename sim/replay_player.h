@@ -14,23 +14,30 @@ namespace tarvo::sim {
 
 // A replay played line by line through a driver whose hooks keep their
 // lines (driver().hooks().calls) instead of printing them, so that a window
-// can show each step. A replay holds only the lines a recording writes: seed,
-// option, set, single tick1 and tick2, key, click, answer and
-// call set_paused. Anything else, or a line the driver refuses, stops it with
-// an error that names the line.
+// can show each step. A replay holds only what a recording writes: the seed
+// and set lines before the first call, option lines with values the options
+// window offers, single tick1 and tick2, key, click, answer and
+// call set_paused 1, for one game that ends at most once. Anything else, or
+// a line the driver refuses, stops it with a problem that names the line.
+//
+// So the work a replay asks for is bounded by its size: each line is at most
+// one call of the game, no call scatters more than the options' largest
+// counts of stones and apples, and only one game (one training board or one
+// run of levels) is started.
 class ReplayPlayer {
 public:
     explicit ReplayPlayer(std::string text);
 
-    // Empty while the replay plays as it should.
+    // Empty while the replay plays as it should; else describe(problem()).
     const std::string& error() const { return error_; }
+    const ReplayProblem& problem() const { return problem_; }
     const ReplayHeader& header() const { return header_; }
     Driver& driver() { return *driver_; }
     const Game& game() const { return driver_->game(); }
 
     std::size_t steps() const { return steps_.size(); }
     std::size_t position() const { return next_; }
-    bool at_end() const { return next_ >= steps_.size() || driver_->quit_requested() || !error_.empty(); }
+    bool at_end() const { return next_ >= steps_.size() || driver_->quit_requested() || problem_; }
     // The milliseconds recorded between the step before and the next one.
     std::int64_t delay_of_next() const;
     bool next_is_movement_tick() const;
@@ -55,9 +62,13 @@ private:
         std::string_view command; // the line without its comment
         std::int64_t delay_ms;
         bool movement_tick;
+        bool is_call; // a key, click, tick or call line: one call of the windows into the game
+        bool is_answer;
     };
     void split_lines();
-    void fail_at(const Step& step, const std::string& why);
+    // Whether playing a step keeps to what a recording of one game writes.
+    bool may_play(const Step& step);
+    void fail(ReplayProblem problem);
 
     std::string text_;
     ReplayHeader header_;
@@ -66,11 +77,15 @@ private:
     std::size_t next_ = 0;
     std::int64_t movement_ticks_ = 0;
     std::int32_t offered_score_ = 0;
+    std::size_t calls_played_ = 0;
+    bool game_ended_ = false;
+    ReplayProblem problem_;
     std::string error_;
 };
 
 // Plays a whole replay without a window: empty when it plays and ends as its
 // header says, or else why not.
 std::string check_replay(std::string text);
+ReplayProblem check_replay_problem(std::string text);
 
 } // namespace tarvo::sim

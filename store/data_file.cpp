@@ -161,6 +161,20 @@ FileFailure DataFile::create(const fs::path& path)
     return {};
 }
 
+FileFailure DataFile::create_new(const fs::path& path)
+{
+    close();
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | open_flags, 0666);
+    if (fd_ < 0) {
+        const int error = errno;
+        FileFailure failure = failure_of(error, path, true);
+        failure.error = error;
+        return failure;
+    }
+    writable_ = true;
+    return {};
+}
+
 std::optional<std::size_t> DataFile::read_at(std::uint64_t offset, std::span<std::uint8_t> buffer)
 {
     if (fd_ < 0) {
@@ -303,6 +317,23 @@ FileFailure DataFile::create(const fs::path& path)
         errno = 0;
         file_ = std::fopen(path.string().c_str(), "w+b");
     }
+    if (file_ == nullptr) {
+        return failure_of(errno, path, true);
+    }
+    path_ = path;
+    writable_ = true;
+    return {};
+}
+
+FileFailure DataFile::create_new(const fs::path& path)
+{
+    close();
+    if (exists_as_anything(path)) {
+        return {FileProblem::other, EEXIST};
+    }
+    // "x": the C library's exclusive create.
+    errno = 0;
+    file_ = std::fopen(path.string().c_str(), "w+bx");
     if (file_ == nullptr) {
         return failure_of(errno, path, true);
     }

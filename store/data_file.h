@@ -68,6 +68,10 @@ public:
     // writing. A file that exists by then (another program may have made it
     // a moment ago) keeps its bytes: lock it, then look at what it holds.
     FileFailure create(const std::filesystem::path& path);
+    // Creates a new file, never an existing one nor through a symbolic link:
+    // when anything stands at the name the result is a failure with the
+    // system's EEXIST (or ELOOP) and nothing is touched.
+    FileFailure create_new(const std::filesystem::path& path);
     void close();
 
     bool is_open() const;

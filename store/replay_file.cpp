@@ -3,7 +3,10 @@
 #include "store/code_page.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <random>
 #include <system_error>
 
 namespace tarvo {
@@ -142,17 +145,6 @@ std::optional<std::string> read_start(const fs::path& path)
     return start;
 }
 
-FileFailure write_whole(const fs::path& path, std::string_view text)
-{
-    DataFile file;
-    if (FileFailure failure = file.create(path))
-        return failure;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (FileFailure failure = file.write_at(0, {bytes, text.size()}))
-        return failure;
-    return file.truncate_to(text.size());
-}
-
 } // namespace
 
 std::string format_replay_header(const ReplayHeader& header)
@@ -172,19 +164,29 @@ std::string format_replay_header(const ReplayHeader& header)
     return out;
 }
 
+namespace {
+
+HeaderReading refused(ReplayProblem problem)
+{
+    HeaderReading reading;
+    reading.error = describe(problem);
+    reading.problem = std::move(problem);
+    return reading;
+}
+
+} // namespace
+
 HeaderReading read_replay_header(std::string_view text)
 {
     std::size_t at = 0;
     const std::optional<std::string_view> first = next_line(text, at);
     if (!first || trimmed(*first).substr(0, magic.size()) != magic)
-        return {std::nullopt, "This file is not a Tarvo2 replay."};
+        return refused({ReplayFault::not_a_replay});
     const std::optional<std::int32_t> format = number(trimmed(*first).substr(magic.size()));
     if (!format)
-        return {std::nullopt, "This file is not a Tarvo2 replay."};
+        return refused({ReplayFault::not_a_replay});
     if (*format != replay_format)
-        return {std::nullopt, "This replay is of format " + std::to_string(*format) +
-                                  "; this version of Tarvo2 plays format " + std::to_string(replay_format) +
-                                  "."};
+        return refused({ReplayFault::later_format, 0, *format, replay_format});
 
     ReplayHeader header;
     bool has_score = false;
@@ -198,48 +200,479 @@ HeaderReading read_replay_header(std::string_view text)
         const std::string_view key = trimmed(entry.substr(0, colon));
         const std::string_view value = trimmed(entry.substr(colon + 1));
         if (!set_field(header, key, value))
-            return {std::nullopt, "The replay's " + std::string(key) + " is not a number."};
+            return refused({ReplayFault::header_not_a_number, 0, 0, 0, std::string(key)});
         has_score = has_score || key == "score";
     }
     if (!has_score)
-        return {std::nullopt, "The replay does not say its score."};
-    return {std::move(header), {}};
+        return refused({ReplayFault::no_score});
+    return {std::move(header), {}, {}};
+}
+
+std::string shown_excerpt(std::string_view text, std::size_t longest)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && i < longest; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F || byte == '\\') {
+            out.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 0xF]);
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    if (text.size() > longest)
+        out += "...";
+    return out;
+}
+
+std::string describe(const ReplayProblem& p)
+{
+    const std::string at = "line " + std::to_string(p.line) + ": ";
+    const std::string word = shown_excerpt(p.word, p.fault == ReplayFault::bad_line ? 160 : 60);
+    switch (p.fault) {
+    case ReplayFault::none:
+        return {};
+    case ReplayFault::not_a_replay:
+        return "This file is not a Tarvo2 replay.";
+    case ReplayFault::later_format:
+        return "This replay is of format " + std::to_string(p.found) +
+               "; this version of Tarvo2 plays format " + std::to_string(p.expected) + ".";
+    case ReplayFault::no_score:
+        return "The replay does not say its score.";
+    case ReplayFault::header_not_a_number:
+        return "The replay's " + word + " is not a number.";
+    case ReplayFault::line_too_long:
+        return at + "longer than " + std::to_string(p.found) + " bytes";
+    case ReplayFault::no_such_line:
+        return at + "a replay has no " + word + " lines";
+    case ReplayFault::ticks_once:
+        return at + "a replay ticks once a line";
+    case ReplayFault::calls_only_set_paused:
+        return at + "a replay calls only set_paused";
+    case ReplayFault::out_of_place:
+        return at + "a replay has its " + word + " lines before the first call";
+    case ReplayFault::value_out_of_range:
+        return at + "a recording never sets " + word + " to " + std::to_string(p.found);
+    case ReplayFault::another_game:
+        return at + "a replay holds one game; this line starts another";
+    case ReplayFault::after_the_end:
+        return at + "the game has ended before this line";
+    case ReplayFault::bad_line:
+        return at + word;
+    case ReplayFault::other_score:
+        return "the game ends with the score " + std::to_string(p.found) + ", the replay says " +
+               std::to_string(p.expected);
+    case ReplayFault::other_level:
+        return "the game ends on level " + std::to_string(p.found) + ", the replay says " +
+               std::to_string(p.expected);
+    }
+    return {};
+}
+
+namespace {
+
+std::string utf8_of_entry_name(const std::string& bytes)
+{
+    std::string name;
+    for (const char32_t c : shown_name(bytes))
+        append_utf8(name, c);
+    return name;
+}
+
+bool same_score(std::int32_t replay_score, std::int32_t entry_score)
+{
+    return replay_score == entry_score ||
+           (entry_score == largest_stored_score && replay_score > largest_stored_score);
+}
+
+bool links_to(std::int32_t score, std::string_view name, const ScoreEntry& entry)
+{
+    return entry.score > 0 && same_score(score, entry.score) &&
+           unpadded_name(name) == unpadded_name(utf8_of_entry_name(entry.name));
+}
+
+} // namespace
+
+std::string unpadded_name(std::string_view name)
+{
+    std::size_t end = name.size();
+    while (end > 0 && name[end - 1] == ' ')
+        --end;
+    std::size_t dots = end;
+    while (dots > 0 && name[dots - 1] == '.')
+        --dots;
+    // The table's padding: a blank, then dots to the end.
+    if (dots < end && (dots == 0 || name[dots - 1] == ' '))
+        end = dots;
+    while (end > 0 && name[end - 1] == ' ')
+        --end;
+    return std::string(name.substr(0, end));
 }
 
 bool replay_of_entry(const ReplayHeader& header, const ScoreEntry& entry)
 {
-    if (entry.score <= 0)
+    return links_to(header.score, header.name, entry);
+}
+
+namespace {
+
+// The replays' index: a text file of the game's own in the replays folder,
+// index.tarvo2-replays, written whole (a new file renamed over the old):
+//
+//   # tarvo2 replay index 1
+//   2026-12-17-041833-1280.tarvo2-replay<TAB>0<TAB><TAB>1280<TAB>ANNA
+//
+// then one line a replay the game saved, in the order saved: the file's name
+// in the folder (the game's own pattern), the keep mark (0 or 1), the pack of
+// levels of its top-ten row ("" or "builtin"), the score and the name
+// entered (UTF-8, may be empty). A file larger than max_replay_index_bytes,
+// with more than max_replay_index_rows rows, or with any line that is not of
+// this form, is not trusted: the index is made anew from the folder.
+constexpr std::string_view index_magic = "# tarvo2 replay index 1";
+constexpr std::size_t longest_index_text = 256;
+
+bool printable_field(std::string_view text)
+{
+    return text.size() <= longest_index_text && std::none_of(text.begin(), text.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < 0x20 || byte == 0x7F;
+           });
+}
+
+std::vector<std::string_view> fields_of(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t tab = line.find('\t', at);
+        fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
+        if (tab == std::string_view::npos || fields.size() > 5)
+            return fields;
+        at = tab + 1;
+    }
+}
+
+std::optional<ReplayIndexRow> index_row(std::string_view line)
+{
+    const std::vector<std::string_view> f = fields_of(line);
+    if (f.size() != 5 || !is_own_replay_name(f[0]) || (f[1] != "0" && f[1] != "1") ||
+        !printable_field(f[2]) || !printable_field(f[4]))
+        return std::nullopt;
+    const std::optional<std::int32_t> score = number(f[3]);
+    if (!score || *score < 0)
+        return std::nullopt;
+    return ReplayIndexRow{std::string(f[0]), std::string(f[2]), *score, std::string(f[4]), f[1] == "1"};
+}
+
+std::string index_text(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += byte < 0x20 || byte == 0x7F ? '?' : c;
+    }
+    return out.substr(0, longest_index_text);
+}
+
+bool digits(std::string_view text, std::size_t count)
+{
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What lies at a path, never following a link.
+fs::file_type kind_at(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type();
+}
+
+bool regular_file_at(const fs::path& path)
+{
+    return kind_at(path) == fs::file_type::regular;
+}
+
+// The game's temporary files: .tarvo2-XXXXXXXXXXXXXXXX.part (16 hex digits).
+constexpr std::string_view part_prefix = ".tarvo2-";
+constexpr std::string_view part_suffix = ".part";
+
+bool is_own_part_name(std::string_view name)
+{
+    if (name.size() != part_prefix.size() + 16 + part_suffix.size() ||
+        name.substr(0, part_prefix.size()) != part_prefix ||
+        name.substr(name.size() - part_suffix.size()) != part_suffix)
         return false;
-    const bool same_score = header.score == entry.score ||
-                            (entry.score == largest_stored_score && header.score > largest_stored_score);
-    if (!same_score)
+    const std::string_view hex = name.substr(part_prefix.size(), 16);
+    return std::all_of(hex.begin(), hex.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::uint64_t part_number()
+{
+    static std::random_device device;
+    static std::uint64_t count = 0;
+    const std::uint64_t clock =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ (clock * 0x9E3779B97F4A7C15ULL) ^
+           ++count;
+}
+
+// Writes `text` into a new temporary file of the folder, made exclusively
+// (never an existing file, never through a link). `part` is its path.
+FileFailure write_part(const fs::path& folder, std::string_view text, fs::path& part)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name(part_prefix);
+        std::uint64_t n = part_number();
+        for (int i = 0; i < 16; ++i, n >>= 4)
+            name += hex[n & 0xF];
+        name.append(part_suffix);
+        part = folder / name;
+        DataFile file;
+        FileFailure failure = file.create_new(part);
+        if (failure.error == EEXIST)
+            continue;
+        if (failure)
+            return failure;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        failure = file.write_at(0, {bytes, text.size()});
+        if (!failure && file.size() != text.size())
+            failure = {FileProblem::other, EIO};
+        if (failure) {
+            std::error_code ignored;
+            fs::remove(part, ignored);
+        }
+        return failure;
+    }
+    return {FileProblem::other, EEXIST};
+}
+
+// The header lines' end: where the script of a replay begins.
+std::size_t script_start(std::string_view text)
+{
+    std::size_t at = 0;
+    next_line(text, at); // the format line
+    for (;;) {
+        const std::size_t line_start = at;
+        const std::optional<std::string_view> line = next_line(text, at);
+        if (!line || line->substr(0, 2) != "# ")
+            return std::min(line_start, text.size());
+    }
+}
+
+// The highest number tried for a second, third... file of one stem.
+constexpr int last_file_number = 9999;
+
+} // namespace
+
+bool is_own_replay_name(std::string_view name)
+{
+    if (name.size() <= replay_extension.size() ||
+        name.substr(name.size() - replay_extension.size()) != replay_extension)
         return false;
-    std::string name;
-    for (const char32_t c : shown_name(entry.name))
-        append_utf8(name, c);
-    return name == header.name;
+    name.remove_suffix(replay_extension.size());
+    // YYYY-MM-DD-HHMMSS-SCORE[-N]
+    if (name.size() < 19 || !digits(name.substr(0, 4), 4) || name[4] != '-' ||
+        !digits(name.substr(5, 2), 2) || name[7] != '-' || !digits(name.substr(8, 2), 2) || name[10] != '-' ||
+        !digits(name.substr(11, 6), 6) || name[17] != '-')
+        return false;
+    const std::string_view rest = name.substr(18);
+    const std::size_t dash = rest.find('-');
+    const std::string_view score = rest.substr(0, dash);
+    if (score.empty() || score.size() > 10 || !digits(score, score.size()))
+        return false;
+    if (dash == std::string_view::npos)
+        return true;
+    const std::string_view n = rest.substr(dash + 1);
+    return !n.empty() && n.size() <= 4 && digits(n, n.size()) && n[0] != '0';
+}
+
+std::string format_replay_index(std::span<const ReplayIndexRow> rows)
+{
+    std::string out = std::string(index_magic) + '\n';
+    for (const ReplayIndexRow& row : rows) {
+        out.append(row.file).append(row.keep ? "\t1\t" : "\t0\t").append(index_text(row.pack)).append("\t");
+        out.append(std::to_string(std::max(row.score, 0)))
+            .append("\t")
+            .append(index_text(row.name))
+            .append("\n");
+    }
+    return out;
+}
+
+std::optional<std::vector<ReplayIndexRow>> parse_replay_index(std::string_view text)
+{
+    if (text.size() > max_replay_index_bytes)
+        return std::nullopt;
+    std::size_t at = 0;
+    const std::optional<std::string_view> first = next_line(text, at);
+    if (!first || *first != index_magic)
+        return std::nullopt;
+    std::vector<ReplayIndexRow> rows;
+    while (const std::optional<std::string_view> line = next_line(text, at)) {
+        std::optional<ReplayIndexRow> row = index_row(*line);
+        if (!row || rows.size() == max_replay_index_rows)
+            return std::nullopt;
+        const bool twice = std::any_of(rows.begin(), rows.end(),
+                                       [&row](const ReplayIndexRow& r) { return r.file == row->file; });
+        if (twice)
+            return std::nullopt;
+        rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+std::vector<ReplayIndexRow> ReplayFolder::index() const
+{
+    const fs::path path = folder_ / replay_index_file;
+    if (regular_file_at(path)) {
+        const ReplayText file = read_replay_file(path);
+        if (!file.failure && !file.too_large)
+            if (std::optional<std::vector<ReplayIndexRow>> rows = parse_replay_index(file.text))
+                return std::move(*rows);
+    }
+    // No index (or none to trust): the game's own replays, in name order,
+    // which is the order they were saved in.
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (is_own_replay_name(name) && regular_file_at(it->path()) && names.size() < max_replay_index_rows)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<ReplayIndexRow> rows;
+    for (const std::string& name : names) {
+        ReplayIndexRow row{name, "", 0, "", false};
+        if (const std::optional<std::string> start = read_start(folder_ / name))
+            if (const HeaderReading reading = read_replay_header(*start); reading.header) {
+                row.score = std::max(reading.header->score, 0);
+                row.name = index_text(reading.header->name);
+            }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+FileFailure ReplayFolder::write_index(std::span<const ReplayIndexRow> rows) const
+{
+    fs::path part;
+    if (FileFailure failure = write_part(folder_, format_replay_index(rows), part))
+        return failure;
+    std::error_code error;
+    fs::rename(part, folder_ / replay_index_file, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        return {FileProblem::other, error.value()};
+    }
+    return {};
+}
+
+void ReplayFolder::remove_stale_parts() const
+{
+    const auto day_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& path = it->path();
+        if (!is_own_part_name(path.filename().string()) || !regular_file_at(path))
+            continue;
+        std::error_code ignored;
+        if (fs::last_write_time(path, ignored) < day_ago && !ignored)
+            fs::remove(path, ignored);
+    }
 }
 
 ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader& header) const
 {
     std::error_code error;
     fs::create_directories(folder_, error);
+    remove_stale_parts();
     const std::string stem = file_stem(header);
-    fs::path path = folder_ / file_name(stem, 1);
-    for (int n = 2; fs::exists(path, error) && n < 1000; ++n)
-        path = folder_ / file_name(stem, n);
+    fs::path part;
+    if (FileFailure failure = write_part(folder_, text, part))
+        return {folder_ / file_name(stem, 1), failure};
 
-    const fs::path part = fs::path(path).concat(".part");
-    if (FileFailure failure = write_whole(part, text)) {
-        fs::remove(part, error);
-        return {path, failure};
+    // The final name is claimed with a hard link, which never replaces a
+    // file: another copy of the game saving the same name at the same
+    // moment makes this one try the next number.
+    fs::path path;
+    FileFailure failure{FileProblem::other, EEXIST};
+    for (int n = 1; n <= last_file_number; ++n) {
+        path = folder_ / file_name(stem, n);
+        if (before_claim)
+            before_claim(path);
+        fs::create_hard_link(part, path, error);
+        if (!error) {
+            failure = {};
+            break;
+        }
+        if (error == std::errc::file_exists)
+            continue;
+        // A file system without hard links: a rename, only onto a free name.
+        if (kind_at(path) != fs::file_type::not_found)
+            continue;
+        fs::rename(part, path, error);
+        failure = error ? FileFailure{FileProblem::other, error.value()} : FileFailure{};
+        break;
     }
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    if (failure)
+        return {path, failure};
+
+    // An index made anew from the folder already names the file.
+    std::vector<ReplayIndexRow> rows = index();
+    const std::string file = path.filename().string();
+    std::erase_if(rows, [&file](const ReplayIndexRow& r) { return r.file == file; });
+    rows.push_back({file, "", std::max(header.score, 0), index_text(header.name), false});
+    if (rows.size() > max_replay_index_rows)
+        rows.erase(rows.begin());
+    write_index(rows);
+    return {path, {}};
+}
+
+FileFailure ReplayFolder::set_name(const fs::path& saved, std::string_view utf8_name) const
+{
+    std::vector<ReplayIndexRow> rows = index();
+    const std::string file = saved.filename().string();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&file](const ReplayIndexRow& r) { return r.file == file; });
+    const fs::path path = folder_ / file;
+    if (row == rows.end() || !regular_file_at(path))
+        return {FileProblem::missing, ENOENT};
+    const ReplayText old = read_replay_file(path);
+    if (old.failure || old.too_large)
+        return old.failure ? old.failure : FileFailure{FileProblem::other, EFBIG};
+    HeaderReading reading = read_replay_header(old.text);
+    if (!reading.header)
+        return {FileProblem::other, EINVAL};
+    reading.header->name = std::string(utf8_name);
+    const std::string text = format_replay_header(*reading.header) + old.text.substr(script_start(old.text));
+    fs::path part;
+    if (FileFailure failure = write_part(folder_, text, part))
+        return failure;
+    std::error_code error;
     fs::rename(part, path, error);
     if (error) {
-        fs::remove(part, error);
-        return {path, {FileProblem::other, error.value()}};
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        return {FileProblem::other, error.value()};
     }
-    return {path, {}};
+    row->name = index_text(utf8_name);
+    return write_index(rows);
+}
+
+FileFailure ReplayFolder::set_keep(const fs::path& saved, bool keep) const
+{
+    std::vector<ReplayIndexRow> rows = index();
+    const std::string file = saved.filename().string();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&file](const ReplayIndexRow& r) { return r.file == file; });
+    if (row == rows.end())
+        return {FileProblem::missing, ENOENT};
+    row->keep = keep;
+    return write_index(rows);
 }
 
 std::vector<StoredReplay> ReplayFolder::list() const
@@ -252,7 +685,7 @@ std::vector<StoredReplay> ReplayFolder::list() const
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
-        if (path.extension() != replay_extension || !it->is_regular_file(error))
+        if (path.extension() != replay_extension || !regular_file_at(path))
             continue;
         const std::optional<std::string> start = read_start(path);
         if (!start)
@@ -275,32 +708,44 @@ std::vector<StoredReplay> ReplayFolder::list() const
 
 void ReplayFolder::prune(std::span<const ScoreEntry> top_ten, std::size_t keep_last) const
 {
-    const std::vector<StoredReplay> replays = list();
-    for (std::size_t i = keep_last; i < replays.size(); ++i) {
-        const ReplayHeader& header = replays[i].header;
-        const bool in_table = std::any_of(top_ten.begin(), top_ten.end(), [&header](const ScoreEntry& e) {
-            return replay_of_entry(header, e);
+    const std::vector<ReplayIndexRow> rows = index();
+    std::vector<ReplayIndexRow> kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ReplayIndexRow& row = rows[i];
+        const bool recent = rows.size() - i <= std::max<std::size_t>(keep_last, 1);
+        const bool in_table = std::any_of(top_ten.begin(), top_ten.end(), [&row](const ScoreEntry& e) {
+            return links_to(row.score, row.name, e);
         });
+        const fs::path path = folder_ / row.file;
+        if (recent || row.keep || in_table) {
+            kept.push_back(row);
+            continue;
+        }
+        // A link is never removed nor followed; it leaves the index.
         std::error_code ignored;
-        if (!in_table)
-            fs::remove(replays[i].path, ignored);
+        if (regular_file_at(path) && !fs::remove(path, ignored) && regular_file_at(path))
+            kept.push_back(row); // could not be removed: tried again next time
     }
+    if (kept != rows || !regular_file_at(folder_ / replay_index_file))
+        write_index(kept);
 }
 
 std::optional<fs::path> ReplayFolder::find(const ScoreEntry& entry) const
 {
-    for (const StoredReplay& replay : list())
-        if (replay_of_entry(replay.header, entry))
-            return replay.path;
+    const std::vector<ReplayIndexRow> rows = index();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (links_to(row->score, row->name, entry) && regular_file_at(folder_ / row->file))
+            return folder_ / row->file;
     return std::nullopt;
 }
 
 std::optional<fs::path> ReplayFolder::newest() const
 {
-    const std::vector<StoredReplay> replays = list();
-    if (replays.empty())
-        return std::nullopt;
-    return replays.front().path;
+    const std::vector<ReplayIndexRow> rows = index();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (regular_file_at(folder_ / row->file))
+            return folder_ / row->file;
+    return std::nullopt;
 }
 
 ReplayText read_replay_file(const fs::path& path)

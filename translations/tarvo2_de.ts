@@ -842,7 +842,7 @@ Grafikkarte mit
     </message>
     <message>
         <source>This replay cannot be played: %1</source>
-        <extracomment>%1 is the reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Diese Wiederholung kann nicht abgespielt werden: %1</translation>
     </message>
     <message>
@@ -856,6 +856,53 @@ Grafikkarte mit
     <message>
         <source>the file %1 cannot be read.</source>
         <translation>die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Checking the replay: %1 %</source>
+        <extracomment>%1 is how much of the replay is checked, in per cent.</extracomment>
+        <translation>Die Wiederholung wird geprüft: %1 %</translation>
+    </message>
+    <message>
+        <source>This file is not a Tarvo2 replay.</source>
+        <translation>Diese Datei ist keine Tarvo2-Wiederholung.</translation>
+    </message>
+    <message>
+        <source>This replay is of format %1; this version of Tarvo2 plays format %2.</source>
+        <translation>Diese Wiederholung hat das Format %1; diese Version von Tarvo2 spielt das Format %2.</translation>
+    </message>
+    <message>
+        <source>The replay does not say its score.</source>
+        <translation>Die Wiederholung nennt ihre Punktzahl nicht.</translation>
+    </message>
+    <message>
+        <source>A number of the replay&apos;s description is damaged.</source>
+        <translation>Eine Zahl in der Beschreibung der Wiederholung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes.</source>
+        <extracomment>%1 is a line number, %2 a count of bytes.</extracomment>
+        <translation>Zeile %1 ist länger als %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>line %1 starts a second game.</source>
+        <translation>Zeile %1 beginnt ein zweites Spiel.</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the end of the game.</source>
+        <translation>Zeile %1 kommt nach dem Ende des Spiels.</translation>
+    </message>
+    <message>
+        <source>the game ends with the score %1, the replay says %2.</source>
+        <translation>das Spiel endet mit %1 Punkten, die Wiederholung sagt %2.</translation>
+    </message>
+    <message>
+        <source>the game ends on level %1, the replay says %2.</source>
+        <translation>das Spiel endet auf Level %1, die Wiederholung sagt %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not one a recording of the game writes.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Zeile %1 ist keine, die eine Aufnahme des Spiels schreibt.</translation>
     </message>
 </context>
 <context>

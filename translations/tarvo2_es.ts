@@ -842,7 +842,7 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     </message>
     <message>
         <source>This replay cannot be played: %1</source>
-        <extracomment>%1 is the reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Esta repetición no se puede reproducir: %1</translation>
     </message>
     <message>
@@ -856,6 +856,53 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>the file %1 cannot be read.</source>
         <translation>no se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Checking the replay: %1 %</source>
+        <extracomment>%1 is how much of the replay is checked, in per cent.</extracomment>
+        <translation>Comprobando la repetición: %1 %</translation>
+    </message>
+    <message>
+        <source>This file is not a Tarvo2 replay.</source>
+        <translation>Este archivo no es una repetición de Tarvo2.</translation>
+    </message>
+    <message>
+        <source>This replay is of format %1; this version of Tarvo2 plays format %2.</source>
+        <translation>Esta repetición tiene el formato %1; esta versión de Tarvo2 reproduce el formato %2.</translation>
+    </message>
+    <message>
+        <source>The replay does not say its score.</source>
+        <translation>La repetición no indica su puntuación.</translation>
+    </message>
+    <message>
+        <source>A number of the replay&apos;s description is damaged.</source>
+        <translation>Un número de la descripción de la repetición está dañado.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes.</source>
+        <extracomment>%1 is a line number, %2 a count of bytes.</extracomment>
+        <translation>la línea %1 tiene más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>line %1 starts a second game.</source>
+        <translation>la línea %1 empieza una segunda partida.</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the end of the game.</source>
+        <translation>la línea %1 viene después del final de la partida.</translation>
+    </message>
+    <message>
+        <source>the game ends with the score %1, the replay says %2.</source>
+        <translation>la partida termina con %1 puntos, la repetición dice %2.</translation>
+    </message>
+    <message>
+        <source>the game ends on level %1, the replay says %2.</source>
+        <translation>la partida termina en el nivel %1, la repetición dice %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not one a recording of the game writes.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la línea %1 no es de las que escribe una grabación del juego.</translation>
     </message>
 </context>
 <context>

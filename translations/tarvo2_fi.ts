@@ -842,7 +842,7 @@ näytönohjain,
     </message>
     <message>
         <source>This replay cannot be played: %1</source>
-        <extracomment>%1 is the reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Tätä uusintaa ei voi toistaa: %1</translation>
     </message>
     <message>
@@ -856,6 +856,53 @@ näytönohjain,
     <message>
         <source>the file %1 cannot be read.</source>
         <translation>tiedostoa %1 ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>Checking the replay: %1 %</source>
+        <extracomment>%1 is how much of the replay is checked, in per cent.</extracomment>
+        <translation>Uusintaa tarkistetaan: %1 %</translation>
+    </message>
+    <message>
+        <source>This file is not a Tarvo2 replay.</source>
+        <translation>Tämä tiedosto ei ole Tarvo2-uusinta.</translation>
+    </message>
+    <message>
+        <source>This replay is of format %1; this version of Tarvo2 plays format %2.</source>
+        <translation>Tämän uusinnan muoto on %1; tämä Tarvo2:n versio toistaa muotoa %2.</translation>
+    </message>
+    <message>
+        <source>The replay does not say its score.</source>
+        <translation>Uusinta ei kerro pisteitään.</translation>
+    </message>
+    <message>
+        <source>A number of the replay&apos;s description is damaged.</source>
+        <translation>Uusinnan kuvauksen luku on vioittunut.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes.</source>
+        <extracomment>%1 is a line number, %2 a count of bytes.</extracomment>
+        <translation>rivi %1 on pidempi kuin %2 tavua.</translation>
+    </message>
+    <message>
+        <source>line %1 starts a second game.</source>
+        <translation>rivi %1 aloittaa toisen pelin.</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the end of the game.</source>
+        <translation>rivi %1 tulee pelin päättymisen jälkeen.</translation>
+    </message>
+    <message>
+        <source>the game ends with the score %1, the replay says %2.</source>
+        <translation>peli päättyy pisteisiin %1, uusinta sanoo %2.</translation>
+    </message>
+    <message>
+        <source>the game ends on level %1, the replay says %2.</source>
+        <translation>peli päättyy tasolle %1, uusinta sanoo %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not one a recording of the game writes.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>rivi %1 ei ole sellainen, jonka pelin tallennus kirjoittaa.</translation>
     </message>
 </context>
 <context>

@@ -843,7 +843,7 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     </message>
     <message>
         <source>This replay cannot be played: %1</source>
-        <extracomment>%1 is the reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Ce replay ne peut pas être lu : %1</translation>
     </message>
     <message>
@@ -857,6 +857,53 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>the file %1 cannot be read.</source>
         <translation>le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Checking the replay: %1 %</source>
+        <extracomment>%1 is how much of the replay is checked, in per cent.</extracomment>
+        <translation>Vérification du replay : %1 %</translation>
+    </message>
+    <message>
+        <source>This file is not a Tarvo2 replay.</source>
+        <translation>Ce fichier n’est pas un replay de Tarvo2.</translation>
+    </message>
+    <message>
+        <source>This replay is of format %1; this version of Tarvo2 plays format %2.</source>
+        <translation>Ce replay est au format %1 ; cette version de Tarvo2 lit le format %2.</translation>
+    </message>
+    <message>
+        <source>The replay does not say its score.</source>
+        <translation>Le replay n’indique pas son score.</translation>
+    </message>
+    <message>
+        <source>A number of the replay&apos;s description is damaged.</source>
+        <translation>Un nombre de la description du replay est endommagé.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes.</source>
+        <extracomment>%1 is a line number, %2 a count of bytes.</extracomment>
+        <translation>la ligne %1 dépasse %2 octets.</translation>
+    </message>
+    <message>
+        <source>line %1 starts a second game.</source>
+        <translation>la ligne %1 commence une deuxième partie.</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the end of the game.</source>
+        <translation>la ligne %1 vient après la fin de la partie.</translation>
+    </message>
+    <message>
+        <source>the game ends with the score %1, the replay says %2.</source>
+        <translation>la partie se termine avec le score %1, le replay indique %2.</translation>
+    </message>
+    <message>
+        <source>the game ends on level %1, the replay says %2.</source>
+        <translation>la partie se termine au niveau %1, le replay indique %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not one a recording of the game writes.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la ligne %1 n’est pas de celles qu’écrit un enregistrement du jeu.</translation>
     </message>
 </context>
 <context>

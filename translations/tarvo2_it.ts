@@ -842,7 +842,7 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     </message>
     <message>
         <source>This replay cannot be played: %1</source>
-        <extracomment>%1 is the reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Questo replay non si può riprodurre: %1</translation>
     </message>
     <message>
@@ -856,6 +856,53 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     <message>
         <source>the file %1 cannot be read.</source>
         <translation>il file %1 non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Checking the replay: %1 %</source>
+        <extracomment>%1 is how much of the replay is checked, in per cent.</extracomment>
+        <translation>Verifica del replay: %1 %</translation>
+    </message>
+    <message>
+        <source>This file is not a Tarvo2 replay.</source>
+        <translation>Questo file non è un replay di Tarvo2.</translation>
+    </message>
+    <message>
+        <source>This replay is of format %1; this version of Tarvo2 plays format %2.</source>
+        <translation>Questo replay è nel formato %1; questa versione di Tarvo2 riproduce il formato %2.</translation>
+    </message>
+    <message>
+        <source>The replay does not say its score.</source>
+        <translation>Il replay non indica il suo punteggio.</translation>
+    </message>
+    <message>
+        <source>A number of the replay&apos;s description is damaged.</source>
+        <translation>Un numero della descrizione del replay è danneggiato.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes.</source>
+        <extracomment>%1 is a line number, %2 a count of bytes.</extracomment>
+        <translation>la riga %1 è più lunga di %2 byte.</translation>
+    </message>
+    <message>
+        <source>line %1 starts a second game.</source>
+        <translation>la riga %1 inizia una seconda partita.</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the end of the game.</source>
+        <translation>la riga %1 viene dopo la fine della partita.</translation>
+    </message>
+    <message>
+        <source>the game ends with the score %1, the replay says %2.</source>
+        <translation>la partita finisce con il punteggio %1, il replay dice %2.</translation>
+    </message>
+    <message>
+        <source>the game ends on level %1, the replay says %2.</source>
+        <translation>la partita finisce al livello %1, il replay dice %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not one a recording of the game writes.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la riga %1 non è una di quelle che scrive una registrazione del gioco.</translation>
     </message>
 </context>
 <context>

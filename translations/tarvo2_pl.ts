@@ -841,7 +841,7 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     </message>
     <message>
         <source>This replay cannot be played: %1</source>
-        <extracomment>%1 is the reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>Tej powtórki nie da się odtworzyć: %1</translation>
     </message>
     <message>
@@ -855,6 +855,53 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     <message>
         <source>the file %1 cannot be read.</source>
         <translation>nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>Checking the replay: %1 %</source>
+        <extracomment>%1 is how much of the replay is checked, in per cent.</extracomment>
+        <translation>Sprawdzanie powtórki: %1 %</translation>
+    </message>
+    <message>
+        <source>This file is not a Tarvo2 replay.</source>
+        <translation>Ten plik nie jest powtórką Tarvo2.</translation>
+    </message>
+    <message>
+        <source>This replay is of format %1; this version of Tarvo2 plays format %2.</source>
+        <translation>Ta powtórka ma format %1; ta wersja Tarvo2 odtwarza format %2.</translation>
+    </message>
+    <message>
+        <source>The replay does not say its score.</source>
+        <translation>Powtórka nie podaje swojego wyniku.</translation>
+    </message>
+    <message>
+        <source>A number of the replay&apos;s description is damaged.</source>
+        <translation>Liczba w opisie powtórki jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes.</source>
+        <extracomment>%1 is a line number, %2 a count of bytes.</extracomment>
+        <translation>wiersz %1 jest dłuższy niż %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>line %1 starts a second game.</source>
+        <translation>wiersz %1 zaczyna drugą grę.</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the end of the game.</source>
+        <translation>wiersz %1 jest po końcu gry.</translation>
+    </message>
+    <message>
+        <source>the game ends with the score %1, the replay says %2.</source>
+        <translation>gra kończy się wynikiem %1, powtórka podaje %2.</translation>
+    </message>
+    <message>
+        <source>the game ends on level %1, the replay says %2.</source>
+        <translation>gra kończy się na poziomie %1, powtórka podaje %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not one a recording of the game writes.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>wiersz %1 nie jest takim, jaki zapisuje nagranie gry.</translation>
     </message>
 </context>
 <context>

@@ -76,3 +76,25 @@ expect_check(replay_ok.tarvo2-replay 0 "^replay ok: score 0, level 0, 1 moves\n$
 expect_check(replay_other.tarvo2-replay 3 "^$" "the game ends with the score 0, the replay says 70\n$")
 expect_check(no_such.tarvo2-replay 2 "^$" "^error: cannot read .*no_such.tarvo2-replay: ")
 expect_check(a_folder 2 "^$" "^error: cannot read .*a_folder: ")
+
+# A folder or a pipe is refused at once with its reason (a pipe is never
+# waited for); a CRLF replay checks as it plays; the file's control bytes
+# come out escaped; an output that cannot be written says so.
+expect_check(a_folder 2 "^$" "^error: cannot read .*a_folder: not a regular file")
+find_program(MKFIFO mkfifo)
+if(MKFIFO)
+  execute_process(COMMAND ${MKFIFO} ${WORK}/a_pipe)
+  expect_check(a_pipe 2 "^$" "^error: cannot read .*a_pipe: not a regular file")
+endif()
+file(WRITE ${WORK}/replay_crlf.tarvo2-replay "# tarvo2 replay 1\r\n# score: 0\r\n# level: 0\r\nseed 3\r\nclick training\r\ntick1 # +500\r\n")
+expect_check(replay_crlf.tarvo2-replay 0 "^replay ok: score 0, level 0, 1 moves\n$" "^$")
+string(ASCII 27 escape)
+file(WRITE ${WORK}/replay_escape.tarvo2-replay "# tarvo2 replay 1\n# score: 0\n# level: 0\nkey ${escape}[2J\n")
+expect_check(replay_escape.tarvo2-replay 3 "^$" "line 4: unknown key '.x1b.2J'\n$")
+if(EXISTS /dev/full)
+  execute_process(COMMAND ${SIM} --check ${WORK}/replay_ok.tarvo2-replay OUTPUT_FILE /dev/full RESULT_VARIABLE rc
+                  ERROR_VARIABLE e)
+  if(NOT rc STREQUAL "1" OR NOT e MATCHES "${lost}: ")
+    message(FATAL_ERROR "--check > /dev/full: status ${rc}, err [${e}]")
+  endif()
+endif()

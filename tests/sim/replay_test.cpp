@@ -1,12 +1,17 @@
 #include "game/board.h"
 #include "game/keys.h"
+#include "game/level_params.h"
+#include "sim/limits.h"
 #include "sim/line_hooks.h"
 #include "sim/names.h"
 #include "sim/recorder.h"
 #include "sim/replay_player.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +36,10 @@ public:
         running = p != 1;
     }
 
-    void show_top_ten() override { recorder->take_final_score(); }
+    // Set when a taken score finished the recording inside a call: the
+    // game is compared as the call leaves it.
+    bool finished_in_call = false;
+    void show_top_ten() override { finished_in_call = recorder->take_final_score() > 0 || finished_in_call; }
     bool quit_question() override
     {
         recorder->quit_answered(answer_yes);
@@ -73,6 +81,15 @@ protected:
         hooks.game = &g;
         g.hooks = &hooks;
         recorder.on_finished = [this](Recording r) { finished.push_back({std::move(r), g}); };
+    }
+
+    // After a call: a recording its taken score finished keeps the game as
+    // the call left it.
+    void settle()
+    {
+        if (hooks.finished_in_call && !finished.empty())
+            finished.back().game = g;
+        hooks.finished_in_call = false;
     }
 
     // Plays the recording through a fresh driver and compares every variable,
@@ -228,6 +245,7 @@ TEST_F(Recorded, EveryRandomGamePlaysAgainExactly)
         } else {
             recorder.click(pick() % 2 == 0 ? Click::new_game : Click::training);
         }
+        settle();
         if (!recorder.recording())
             recorder.key(pick() % 2 == 0 ? key::f1 : key::f2, false);
         longest = std::max<std::int64_t>(longest, static_cast<std::int64_t>(recorder.script().size()));
@@ -274,6 +292,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 4: a replay calls only set_paused"},
         BrokenReplay{"UnknownKey", "# tarvo2 replay 1\n# score: 0\n# level: 0\nkey Banana\n",
                      "line 4: unknown key 'Banana'"},
+        BrokenReplay{"StonesPastTheOptionsList",
+                     "# tarvo2 replay 1\n# score: 0\n# level: 0\noption stones_count 1000\n",
+                     "line 4: a recording never sets stones_count to 1000"},
+        BrokenReplay{"ApplesNotInTheOptionsList",
+                     "# tarvo2 replay 1\n# score: 0\n# level: 0\noption apples_count 6\n",
+                     "line 4: a recording never sets apples_count to 6"},
+        BrokenReplay{"FlagOfTwo", "# tarvo2 replay 1\n# score: 0\n# level: 0\noption slow_game 2\n",
+                     "line 4: a recording never sets slow_game to 2"},
+        BrokenReplay{"FirstLevelPastTheLast",
+                     "# tarvo2 replay 1\n# score: 0\n# level: 0\noption first_level 17\n",
+                     "line 4: a recording never sets first_level to 17"},
+        BrokenReplay{"SetAnOption", "# tarvo2 replay 1\n# score: 0\n# level: 0\nset stones_count 60\n",
+                     "line 4: a replay has no set stones_count lines"},
+        BrokenReplay{"SetAfterTheFirstCall",
+                     "# tarvo2 replay 1\n# score: 0\n# level: 0\nseed 1\nclick new_game\nset level 2\n",
+                     "line 6: a replay has its set lines before the first call"},
+        BrokenReplay{"SeedAfterTheFirstCall",
+                     "# tarvo2 replay 1\n# score: 0\n# level: 0\nclick new_game\ntick1\nseed 2\n",
+                     "line 6: a replay has its seed lines before the first call"},
+        BrokenReplay{"UnpausingCall", "# tarvo2 replay 1\n# score: 0\n# level: 0\ncall set_paused 0\n",
+                     "line 4: a replay calls only set_paused"},
+        BrokenReplay{"ASecondGame",
+                     "# tarvo2 replay 1\n# score: 0\n# level: 0\nseed 1\nkey F2\nkey F4 alt\nkey F2\n",
+                     "line 7: a replay holds one game; this line starts another"},
+        BrokenReplay{"ControlBytesAreEscaped", "# tarvo2 replay 1\n# score: 0\n# level: 0\nkey \x1b[31mRED\n",
+                     "line 4: unknown key '\\x1b[31mRED'"},
         BrokenReplay{"ScoreOfAnotherPlay",
                      "# tarvo2 replay 1\n# score: 50\n# level: 1\nseed 3\nclick new_game\n",
                      "the game ends with the score 0, the replay says 50"}),
@@ -290,6 +334,126 @@ TEST(ReplayPlayer, AShortGamePlaysAndCountsItsMoves)
     }
     EXPECT_EQ(player.movement_ticks(), 2);
     EXPECT_EQ(check_replay(text), "");
+}
+
+} // namespace
+} // namespace tarvo::sim
+
+namespace tarvo::sim {
+namespace {
+
+// The replay of a hostile file: the largest training board the options
+// offer, then a new training game asked for again and again. It is refused
+// where the second game would start, after one board.
+TEST(ReplayPlayer, AskingForGameAfterGameIsRefusedAfterTheFirst)
+{
+    std::string text = std::string(header) + "seed 1\noption stones_count 60\noption apples_count 50\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "key F2\nkey F4 alt\n";
+    ReplayPlayer player(text);
+    ASSERT_EQ(player.error(), "");
+    std::size_t played = 0;
+    while (player.step())
+        ++played;
+    EXPECT_EQ(played, 5U); // seed, two options, F2, Alt+F4
+    EXPECT_EQ(player.problem().fault, ReplayFault::another_game);
+    EXPECT_EQ(player.problem().line, 10U);
+}
+
+// Every line of a replay is at most one call into the game: the steps the
+// player runs never outnumber the file's lines.
+TEST(ReplayPlayer, PlaysNoMoreStepsThanLines)
+{
+    std::string text = std::string(header) + "seed 9\nclick training\n";
+    for (int i = 0; i < 300; ++i)
+        text += i % 3 == 0 ? "tick2\n" : "tick1\n";
+    ReplayPlayer player(text);
+    std::size_t played = 0;
+    while (player.step())
+        ++played;
+    EXPECT_LE(played, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+}
+
+// One reader for the driver, --check and the window: a CRLF file plays, and
+// a line past the driver's limit is refused by all of them with its words.
+TEST(ReplayPlayer, ReadsLinesAsTheDriverDoes)
+{
+    std::string crlf =
+        std::string(header) + "seed 9\nclick training\ntick1 # +500\ntick1\ncall set_paused 1\n";
+    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2)
+        crlf.insert(at, "\r");
+    EXPECT_EQ(check_replay(crlf), "");
+
+    const std::string long_line =
+        std::string(header) + "seed 9\nkey F2 " + std::string(max_line_bytes, ' ') + "\n";
+    EXPECT_EQ(check_replay(long_line), "line 6: longer than 65536 bytes");
+    std::istringstream script(long_line);
+    std::ostringstream out;
+    std::ostringstream err;
+    Driver driver(out);
+    EXPECT_EQ(driver.run_script(script, err), 2);
+    EXPECT_EQ(err.str(), "error: line 6: longer than 65536 bytes\n");
+}
+
+TEST(ReplayPlayer, ALongWordIsCutInTheReason)
+{
+    const std::string text = std::string(header) + "key " + std::string(5000, 'A') + "\n";
+    const std::string why = check_replay(text);
+    EXPECT_LT(why.size(), 300U);
+    EXPECT_NE(why.find("..."), std::string::npos) << why;
+}
+
+// The top ten's score ends the recording at once, before the top ten asks
+// for a name; the replay is the one the end of the call would have written.
+TEST_F(Recorded, TheTakenScoreFinishesTheRecordingThere)
+{
+    Game at_take;
+    std::size_t finished_at_take = 0;
+    struct TakingHooks : WindowHooks {
+        std::function<void()> taken;
+        void show_top_ten() override
+        {
+            if (recorder->take_final_score() > 0 && taken)
+                taken();
+        }
+    };
+    TakingHooks taking;
+    taking.recorder = &recorder;
+    taking.game = &g;
+    g.hooks = &taking;
+    taking.taken = [&] {
+        at_take = g;
+        finished_at_take = finished.size();
+    };
+    // Games steered clear of walls until one ends with a score for the table.
+    std::mt19937 pick(7);
+    recorder.key(key::f1, false);
+    for (int call = 0; call < 2000000 && finished_at_take == 0; ++call) {
+        if (!taking.running || pick() % 8 == 0 || blocked_ahead(g))
+            recorder.key(safe_arrow(g, pick), false);
+        recorder.movement_tick();
+        if (call % 4 == 0)
+            recorder.clock_tick();
+        if (!recorder.recording() && finished_at_take == 0) {
+            finished.clear();
+            recorder.key(key::f1, false);
+        }
+    }
+    ASSERT_EQ(g.game_ended, 1);
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_EQ(finished_at_take, 1U) << "on_finished ran before the top ten took a name";
+    const Recording& r = finished[0].recording;
+    EXPECT_GT(r.header.score, 0);
+    // What finishing after the call would have written: the same score,
+    // level and options, and no line after the call's own.
+    EXPECT_EQ(g.score, at_take.score);
+    EXPECT_EQ(g.level, at_take.level);
+    EXPECT_TRUE(g.options == at_take.options);
+    EXPECT_EQ(r.header.level, std::clamp(g.level, 0, level_count));
+    const std::string last_line = r.text.substr(r.text.rfind('\n', r.text.size() - 2) + 1);
+    EXPECT_TRUE(last_line.starts_with("tick1") || last_line.starts_with("tick2")) << last_line;
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_EQ(check_replay(r.text), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "store/replay_file.h"
 #include "temp_dir.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -112,11 +113,13 @@ TEST_F(Folder, OtherFilesAreLeftAlone)
     std::filesystem::create_directories(path("replays"));
     testing::write_file(path("replays") / "notes.txt", testing::bytes_of("mine"));
     testing::write_file(path("replays") / "broken.tarvo2-replay", testing::bytes_of("# not a replay\n"));
-    save(header_of("2026-12-17T04:18:33", 1));
+    const std::filesystem::path saved = save(header_of("2026-12-17T04:18:33", 1));
     folder().prune({}, 0);
     EXPECT_TRUE(std::filesystem::exists(path("replays") / "notes.txt"));
     EXPECT_TRUE(std::filesystem::exists(path("replays") / "broken.tarvo2-replay"));
-    EXPECT_TRUE(folder().list().empty());
+    // The replay just saved is always kept.
+    ASSERT_EQ(folder().list().size(), 1U);
+    EXPECT_EQ(folder().list()[0].path, saved);
 }
 
 TEST_F(Folder, AFailedSaveSaysWhyAndLeavesNoPart)
@@ -135,6 +138,175 @@ TEST_F(Folder, ATooLargeFileIsNotRead)
     const ReplayText read = read_replay_file(big);
     EXPECT_TRUE(read.too_large);
     EXPECT_TRUE(read.text.empty());
+}
+
+namespace fs = std::filesystem;
+
+std::string text_of(const fs::path& p)
+{
+    const testing::Bytes bytes = testing::read_file(p);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The newest replay is the one saved last, whatever dates the headers of
+// the others carry; pruning keeps it.
+TEST_F(Folder, TheReplaySavedLastIsTheNewestAndIsKept)
+{
+    for (int i = 0; i < 6; ++i)
+        save(header_of("2099-01-0" + std::to_string(i + 1) + "T10:00:00", 10 + i));
+    const fs::path mine = save(header_of("2026-12-17T04:18:33", 1280, "ANNA"));
+    EXPECT_EQ(folder().newest(), mine);
+    folder().prune({}, 3);
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_EQ(folder().newest(), mine);
+    EXPECT_EQ(folder().index().size(), 3U);
+}
+
+// Pruning removes only files the index names, never a file copied in nor a
+// link (nor what it points to).
+TEST_F(Folder, PruningTouchesOnlyTheGamesOwnFiles)
+{
+    save(header_of("2026-12-10T10:00:00", 1));
+    const fs::path dir = path("replays");
+    const fs::path friends = dir / "2026-12-11-100000-500.tarvo2-replay";
+    testing::write_file(friends,
+                        testing::bytes_of(format_replay_header(header_of("2026-12-11T10:00:00", 500))));
+    const fs::path outside = path("precious.txt");
+    testing::write_file(outside, testing::bytes_of("keep me"));
+    fs::create_symlink(outside, dir / "2026-12-12-100000-7.tarvo2-replay");
+    for (int i = 0; i < 3; ++i)
+        save(header_of("2026-12-13T10:00:0" + std::to_string(i), 20 + i));
+    folder().prune({}, 1);
+    EXPECT_TRUE(fs::exists(friends));
+    EXPECT_TRUE(fs::is_symlink(dir / "2026-12-12-100000-7.tarvo2-replay"));
+    EXPECT_EQ(text_of(outside), "keep me");
+    EXPECT_FALSE(fs::exists(dir / "2026-12-10-100000-1.tarvo2-replay"));
+    EXPECT_EQ(folder().index().size(), 1U);
+}
+
+// Replays of a version without the index are taken into it once, in name
+// order: only the game's own names and only regular files.
+TEST_F(Folder, ReplaysOfBeforeTheIndexAreTakenInByName)
+{
+    const fs::path dir = path("replays");
+    fs::create_directories(dir);
+    const auto old = [&dir](const std::string& name, std::int32_t score, const std::string& who) {
+        testing::write_file(dir / name,
+                            testing::bytes_of(format_replay_header(header_of("2026", score, who))));
+    };
+    old("2026-12-02-100000-30.tarvo2-replay", 30, "B");
+    old("2026-12-01-100000-20.tarvo2-replay", 20, "A");
+    old("2026-12-01-100000-20-2.tarvo2-replay", 21, "A");
+    old("friends-game.tarvo2-replay", 99, "F");
+    fs::create_symlink(path("nowhere"), dir / "2026-12-03-100000-1.tarvo2-replay");
+    const std::vector<ReplayIndexRow> rows = folder().index();
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].file, "2026-12-01-100000-20-2.tarvo2-replay");
+    EXPECT_EQ(rows[2].file, "2026-12-02-100000-30.tarvo2-replay");
+    EXPECT_EQ(folder().newest(), dir / "2026-12-02-100000-30.tarvo2-replay");
+    EXPECT_EQ(folder().find({30, "B"}), dir / "2026-12-02-100000-30.tarvo2-replay");
+}
+
+// A damaged or oversized index is not trusted: the folder's own replays
+// stand in for it.
+TEST_F(Folder, ADamagedIndexIsMadeAnew)
+{
+    const fs::path mine = save(header_of("2026-12-17T04:18:33", 5, "EVE"));
+    const fs::path index = path("replays") / std::string(replay_index_file);
+    for (const std::string& damaged :
+         {std::string("# tarvo2 replay index 1\n../../etc/passwd\t0\t\t5\tEVE\n"),
+          std::string("# tarvo2 replay index 1\n") + std::string(max_replay_index_bytes, 'x'),
+          std::string("garbage")}) {
+        testing::write_file(index, testing::bytes_of(damaged));
+        const std::vector<ReplayIndexRow> rows = folder().index();
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_EQ(rows[0].file, mine.filename());
+    }
+    const std::vector<ReplayIndexRow> rows = {
+        {"2026-12-17-041833-5.tarvo2-replay", "builtin", 5, "EVE", true}};
+    EXPECT_EQ(parse_replay_index(format_replay_index(rows)), rows);
+}
+
+// The table pads its names with dots; a row matches with or without them.
+TEST_F(Folder, FindsARowWithOrWithoutTheTablesPadding)
+{
+    const fs::path padded = save(header_of("2026-12-17T04:18:33", 40, "EVE ......"));
+    const fs::path plain = save(header_of("2026-12-17T04:20:00", 50, "J\xC3\x84RVI"));
+    EXPECT_EQ(folder().find({40, "EVE"}), padded);
+    EXPECT_EQ(folder().find({50, "J\xC4RVI ......"}), plain);
+    EXPECT_EQ(unpadded_name("A.B."), "A.B.");
+    EXPECT_EQ(unpadded_name("JÄRVI ......"), "JÄRVI");
+}
+
+// Saving never follows a link nor replaces a file: not at the temporary
+// name, not at the final one, which another copy of the game may take at the
+// same moment.
+TEST_F(Folder, SavingNeverReplacesAFileNorFollowsALink)
+{
+    const fs::path dir = path("replays");
+    fs::create_directories(dir);
+    const fs::path outside = path("precious.txt");
+    testing::write_file(outside, testing::bytes_of("keep me"));
+    const std::string stem = "2026-12-17-041833-1280";
+    fs::create_symlink(outside, dir / (stem + ".tarvo2-replay.part"));
+    ReplayFolder racing(dir);
+    int claims = 0;
+    racing.before_claim = [&claims](const fs::path& name) {
+        // Another copy saves the first 1000 names just before this one.
+        if (++claims <= 1000)
+            testing::write_file(name, testing::bytes_of("theirs"));
+    };
+    const ReplayHeader h = header_of("2026-12-17T04:18:33", 1280);
+    const ReplayFolder::Saved saved = racing.save(format_replay_header(h) + "seed 1\n", h);
+    ASSERT_FALSE(saved.failure);
+    EXPECT_EQ(saved.path.filename(), stem + "-1001.tarvo2-replay");
+    EXPECT_EQ(text_of(dir / (stem + ".tarvo2-replay")), "theirs");
+    EXPECT_EQ(text_of(dir / (stem + "-1000.tarvo2-replay")), "theirs");
+    EXPECT_EQ(text_of(saved.path), format_replay_header(h) + "seed 1\n");
+    EXPECT_EQ(text_of(outside), "keep me");
+    EXPECT_EQ(folder().newest(), saved.path);
+}
+
+// Temporary files of the game's own a day old are removed when saving;
+// others are left.
+TEST_F(Folder, StaleTemporaryFilesAreRemoved)
+{
+    const fs::path dir = path("replays");
+    fs::create_directories(dir);
+    const fs::path stale = dir / ".tarvo2-0123456789abcdef.part";
+    const fs::path fresh = dir / ".tarvo2-fedcba9876543210.part";
+    const fs::path foreign = dir / "notes.part";
+    for (const fs::path& p : {stale, fresh, foreign})
+        testing::write_file(p, testing::bytes_of("x"));
+    const auto two_days_ago = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(stale, two_days_ago);
+    fs::last_write_time(foreign, two_days_ago);
+    save(header_of("2026-12-17T04:18:33", 1));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(foreign));
+}
+
+// The name is added after the game was saved: the same replay anew with its
+// name in the header and in the index's link. Only a file the index names.
+TEST_F(Folder, ANameIsAddedToASavedReplay)
+{
+    const ReplayHeader h = header_of("2026-12-17T04:18:33", 1280);
+    const std::string script = "seed 1\nclick new_game\ntick1 # +5\n";
+    const ReplayFolder::Saved saved = folder().save(format_replay_header(h) + script, h);
+    ASSERT_FALSE(folder().set_name(saved.path, "ÅSA"));
+    ReplayHeader named = h;
+    named.name = "ÅSA";
+    EXPECT_EQ(text_of(saved.path), format_replay_header(named) + script);
+    EXPECT_EQ(folder().find({1280, "\xC5SA ......"}), saved.path);
+
+    const fs::path friends = path("replays") / "2026-01-01-000000-3.tarvo2-replay";
+    testing::write_file(friends, testing::bytes_of("theirs"));
+    EXPECT_TRUE(folder().set_name(friends, "X"));
+    EXPECT_EQ(text_of(friends), "theirs");
+
+    ASSERT_FALSE(folder().set_keep(saved.path, true));
+    EXPECT_TRUE(folder().index().back().keep);
 }
 
 } // namespace

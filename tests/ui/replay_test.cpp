@@ -1,5 +1,10 @@
+#include "game/board.h"
+#include "game/cells.h"
+#include "game/keys.h"
 #include "modal_closer.h"
+#include "sim/line_hooks.h"
 #include "sim/names.h"
+#include "sim/recorder.h"
 #include "sim/replay_player.h"
 #include "store/replay_file.h"
 #include "ui/main/tform1.h"
@@ -15,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,33 +39,92 @@ int countLines(const std::string& text, const std::string& command)
     return n;
 }
 
-// A replay made by hand: the header says how the script ends, as the
-// driver plays it.
-std::string replayOf(const std::string& script)
+// The arrow that leads the snake's head along a shortest way to the nearest
+// apple (to the exit once it is open) over cells it can cross; the arrow it
+// heads in when there is no way.
+int arrowTowardsFood(const Game& g)
 {
-    tarvo::sim::ReplayPlayer probe("# tarvo2 replay 1\n# score: 0\n" + script);
-    while (probe.step()) {
+    constexpr int arrows[] = {tarvo::key::up, tarvo::key::right, tarvo::key::down, tarvo::key::left};
+    constexpr int dc[] = {0, 1, 0, -1};
+    constexpr int dr[] = {-1, 0, 1, 0};
+    const auto wanted = [&g](std::uint8_t c) {
+        return g.exit_open == 1 ? (c == tarvo::code::exit_left || c == tarvo::code::exit_right)
+                                : tarvo::is_red_apple(c);
+    };
+    const auto crossable = [&wanted](std::uint8_t c) { return c <= tarvo::code::grass_kept || wanted(c); };
+    std::array<int, tarvo::Board::columns * tarvo::Board::rows> first{};
+    first.fill(-1);
+    std::vector<std::pair<int, int>> queue;
+    const int headCol = g.segments[0].col;
+    const int headRow = g.segments[0].row;
+    for (int d = 0; d < 4; ++d) {
+        const int col = headCol + dc[d];
+        const int row = headRow + dr[d];
+        if (d == (g.snake_dir + 2) % 4 || col < 0 || col >= tarvo::Board::columns || row < 0 ||
+            row >= tarvo::Board::rows || !crossable(g.board.at(col, row)))
+            continue;
+        first[static_cast<std::size_t>(row * tarvo::Board::columns + col)] = d;
+        queue.emplace_back(col, row);
     }
-    tarvo::ReplayHeader header;
-    header.kind = "game";
-    header.score = probe.final_score();
-    header.level = std::min(probe.game().level, 16);
-    return tarvo::format_replay_header(header) + script;
+    for (std::size_t at = 0; at < queue.size(); ++at) {
+        const auto [col, row] = queue[at];
+        const int d = first[static_cast<std::size_t>(row * tarvo::Board::columns + col)];
+        if (wanted(g.board.at(col, row)))
+            return arrows[d];
+        for (int n = 0; n < 4; ++n) {
+            const int c = col + dc[n];
+            const int r = row + dr[n];
+            if (c < 0 || c >= tarvo::Board::columns || r < 0 || r >= tarvo::Board::rows ||
+                first[static_cast<std::size_t>(r * tarvo::Board::columns + c)] >= 0 ||
+                !crossable(g.board.at(c, r)))
+                continue;
+            first[static_cast<std::size_t>(r * tarvo::Board::columns + c)] = d;
+            queue.emplace_back(c, r);
+        }
+    }
+    if (queue.empty())
+        return arrows[g.snake_dir % 4];
+    return arrows[first[static_cast<std::size_t>(queue[0].second * tarvo::Board::columns + queue[0].first)]];
 }
 
-// A game of a few dozen movement ticks, 5 ms apart, that goes on to level 2
-// by a set line half way.
+// A recorded game that goes on from level 1 to level 2 and ends a few moves
+// later, each call 5 ms after the one before: the recorder's own text, as the
+// game writes it.
 std::string shortGame()
 {
-    std::string script = "seed 5\nclick new_game\nkey Up # +5\n";
-    for (int i = 0; i < 20; ++i)
-        script += i % 2 == 0 ? "tick1 # +5\n" : "tick2 # +5\n";
-    script += "set level 2 # +5\n";
-    for (int i = 0; i < 20; ++i)
-        script += "tick1 # +5\n";
-    return replayOf(script);
+    static const std::string replay = [] {
+        Game g;
+        tarvo::sim::LineHooks hooks;
+        hooks.top_ten_game = &g;
+        g.hooks = &hooks;
+        std::int64_t now = 0;
+        std::string text;
+        tarvo::sim::Recorder recorder(g, {[&now] { return now; },
+                                          [] { return std::string("2026-12-17T04:18:33"); },
+                                          [] { return std::uint64_t{5}; }, "test"});
+        recorder.on_finished = [&text](tarvo::sim::Recording r) { text = std::move(r.text); };
+        recorder.click(tarvo::sim::Click::new_game);
+        int movesOnLevel2 = 0;
+        for (int call = 0; call < 20000 && recorder.recording() && movesOnLevel2 < 10; ++call) {
+            now += 5;
+            if (g.level_over == 1 || g.dead == 1) {
+                recorder.clock_tick();
+                recorder.key(tarvo::key::space, false);
+                continue;
+            }
+            constexpr int arrows[] = {tarvo::key::up, tarvo::key::right, tarvo::key::down, tarvo::key::left};
+            if (const int arrow = arrowTowardsFood(g); arrow != arrows[g.snake_dir % 4])
+                recorder.key(arrow, false);
+            recorder.movement_tick();
+            if (call % 4 == 0)
+                recorder.clock_tick();
+            movesOnLevel2 += g.level == 2 ? 1 : 0;
+        }
+        recorder.leave();
+        return text;
+    }();
+    return replay;
 }
-
 } // namespace
 
 // Games recorded by the real window and its timers, played again by the
@@ -85,7 +150,6 @@ private slots:
         connect(form.get(), &TForm1::replaySaved, form.get(), [&](const QString& path, bool failed) {
             QVERIFY(!failed);
             saved = path;
-            atTheEnd = g;
         });
 
         // A game lost by keys: each life runs into whatever is ahead, with a
@@ -98,7 +162,13 @@ private slots:
             QTest::keyClick(form.get(), life % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
             QTRY_VERIFY_WITH_TIMEOUT(g.lives < lives || g.game_ended == 1, 60000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(atTheEnd.has_value(), 60000);
+        // A game over saves from inside the call that ended the game, with
+        // the top ten still to come: the game is compared as that call leaves
+        // it, once the timers have stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(!saved.isEmpty() && QApplication::activeModalWidget() == nullptr &&
+                                     !form->timer1().isEnabled() && !form->timer2().isEnabled(),
+                                 60000);
+        atTheEnd = g;
 
         const tarvo::ReplayText file = tarvo::read_replay_file(saved.toStdString());
         QVERIFY(!file.failure);
@@ -160,8 +230,8 @@ private slots:
 
         // N: on until the level changes.
         QTest::keyClick(&window, Qt::Key_N);
-        QCOMPARE(window.player().game().level, 2);
-        QCOMPARE(window.player().movement_ticks(), 10);
+        QTRY_COMPARE(window.player().game().level, 2);
+        QVERIFY(!window.finished());
 
         QTest::keyClick(&window, Qt::Key_Minus);
         QTest::keyClick(&window, Qt::Key_Minus);
@@ -199,6 +269,82 @@ private slots:
         QCOMPARE(window.player().movement_ticks(), 0);
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+    }
+
+    // A long replay is checked in slices of the event loop: the window shows
+    // at once with how far the check has come, and Esc leaves at any moment.
+    void aLongReplayIsCheckedWithoutBlocking()
+    {
+        std::string replay =
+            "# tarvo2 replay 1\n# kind: training\n# score: 0\n# level: 0\nseed 3\nclick training\n";
+        for (int i = 0; i < 6 * WatchWindow::slice_steps; ++i)
+            replay += "call set_paused 1 # +1\n";
+        WatchWindow window(main_.get(), replay, sounds_.player());
+        QVERIFY(window.checking());
+        window.show();
+        const auto* message = window.findChild<QLabel*>(QStringLiteral("Message"));
+        QVERIFY(message->isVisible());
+        QVERIFY(message->text().contains(QLatin1String("Checking")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+
+        WatchWindow whole(main_.get(), replay, sounds_.player());
+        whole.show();
+        QTRY_VERIFY(!whole.checking());
+        QCOMPARE(whole.problem(), QString());
+        QVERIFY(!message->isVisible() || message->window() != &whole);
+    }
+
+    // After the end, Space and N do nothing; a replay that cannot be played
+    // shows only its reason, in the player's words and without counters.
+    void theEndAndTheReasonsShowNothingElse()
+    {
+        WatchWindow window(main_.get(), shortGame(), sounds_.player());
+        window.show();
+        for (int i = 0; i < 4; ++i)
+            window.faster();
+        QTRY_VERIFY_WITH_TIMEOUT(window.finished(), 30000);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_N);
+        QVERIFY(!window.paused());
+        const auto* caption = window.findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY(caption->text().endsWith(QLatin1String("the end")));
+
+        WatchWindow refused(main_.get(),
+                            "# tarvo2 replay 1\n# score: 0\n# level: 0\noption stones_count 1000\n",
+                            sounds_.player());
+        refused.show();
+        QVERIFY(refused.problem().contains(QLatin1String("line 4 is not one a recording")));
+        const auto* refusedCaption = refused.findChild<QLabel*>(QStringLiteral("Caption"));
+        QCOMPARE(refusedCaption->text(), QStringLiteral("Replay"));
+        for (const QWidget* child : refused.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() != QLatin1String("Message") &&
+                child->objectName() != QLatin1String("Caption") &&
+                child->objectName() != QLatin1String("KeysLine"))
+                QVERIFY2(!child->isVisible(), qPrintable(child->objectName()));
+        }
+    }
+
+    // The title shows the name without the table's padding, and a long one
+    // cut to the window's width.
+    void theTitleShowsTheNameAsEntered()
+    {
+        const std::string game = shortGame();
+        const auto named = [&game](const std::string& name) {
+            return "# tarvo2 replay 1\n# name: " + name + "\n" +
+                   game.substr(std::string("# tarvo2 replay 1\n").size());
+        };
+        WatchWindow padded(main_.get(), named("J\xC3\x84RVI ......"), sounds_.player());
+        padded.show();
+        const auto* caption = padded.findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY(caption->text().contains(QString::fromUtf8("- J\xC3\x84RVI - ")));
+        QVERIFY(!caption->text().contains(QLatin1String("..")));
+
+        WatchWindow longName(main_.get(), named(std::string(300, 'W')), sounds_.player());
+        longName.show();
+        const auto* longCaption = longName.findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY(longCaption->x() + longCaption->width() <= longName.width());
+        QVERIFY(longCaption->text().contains(QChar(0x2026)));
     }
 
 private:

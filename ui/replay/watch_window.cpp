@@ -8,6 +8,8 @@
 #include "ui/windows/ok_button.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -83,12 +85,102 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &WatchWindow::advance);
 
-    // A replay is checked whole before it is shown, so that a damaged one
-    // says so at once instead of part way.
-    if (const std::string why = sim::check_replay(std::move(replayText)); !why.empty())
-        showProblem(QString::fromStdString(why));
+    // A replay is checked whole before it plays, so that a damaged one says
+    // so at once instead of part way. The first slice runs here: a replay of
+    // a usual game is checked before the window shows.
+    checker_ = std::make_unique<sim::ReplayPlayer>(std::move(replayText));
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setSingleShot(true);
+    connect(checkTimer_, &QTimer::timeout, this, &WatchWindow::checkSlice);
+    checkSlice();
     refreshCaption();
     relayout(layout.zoom());
+}
+
+void WatchWindow::checkSlice()
+{
+    if (checker_ == nullptr)
+        return;
+    for (int i = 0; i < slice_steps && checker_->step(); ++i) {
+    }
+    if (!checker_->at_end()) {
+        showCheckProgress();
+        checkTimer_->start(0);
+        return;
+    }
+    checker_->ended_as_recorded();
+    const tarvo::ReplayProblem problem = checker_->problem();
+    checker_.reset();
+    message_->hide();
+    if (problem) {
+        showProblem(reasonText(problem));
+        return;
+    }
+    refreshCaption();
+    if (isVisible()) {
+        clock_.restart();
+        schedule();
+    }
+}
+
+void WatchWindow::showCheckProgress()
+{
+    const std::size_t steps = std::max<std::size_t>(checker_->steps(), 1);
+    const int percent = static_cast<int>(checker_->position() * 100 / steps);
+    //: %1 is how much of the replay is checked, in per cent.
+    message_->setText(text(QT_TRANSLATE_NOOP("WatchWindow", "Checking the replay: %1 %")).arg(percent));
+    message_->setFixedWidth(520);
+    message_->adjustSize();
+    message_->show();
+}
+
+QString WatchWindow::reasonText(const tarvo::ReplayProblem& p)
+{
+    using tarvo::ReplayFault;
+    const QString line = QString::number(p.line);
+    switch (p.fault) {
+    case ReplayFault::none:
+        return {};
+    case ReplayFault::not_a_replay:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "This file is not a Tarvo2 replay."));
+    case ReplayFault::later_format:
+        return text(QT_TRANSLATE_NOOP("WatchWindow",
+                                      "This replay is of format %1; this version of Tarvo2 plays "
+                                      "format %2."))
+            .arg(p.found)
+            .arg(p.expected);
+    case ReplayFault::no_score:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "The replay does not say its score."));
+    case ReplayFault::header_not_a_number:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "A number of the replay's description is damaged."));
+    case ReplayFault::line_too_long:
+        //: %1 is a line number, %2 a count of bytes.
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "line %1 is longer than %2 bytes."))
+            .arg(line)
+            .arg(p.found);
+    case ReplayFault::another_game:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "line %1 starts a second game.")).arg(line);
+    case ReplayFault::after_the_end:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "line %1 comes after the end of the game.")).arg(line);
+    case ReplayFault::other_score:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "the game ends with the score %1, the replay says %2."))
+            .arg(p.found)
+            .arg(p.expected);
+    case ReplayFault::other_level:
+        return text(QT_TRANSLATE_NOOP("WatchWindow", "the game ends on level %1, the replay says %2."))
+            .arg(p.found)
+            .arg(p.expected);
+    case ReplayFault::no_such_line:
+    case ReplayFault::ticks_once:
+    case ReplayFault::calls_only_set_paused:
+    case ReplayFault::out_of_place:
+    case ReplayFault::value_out_of_range:
+    case ReplayFault::bad_line:
+        break;
+    }
+    //: %1 is a line number.
+    return text(QT_TRANSLATE_NOOP("WatchWindow", "line %1 is not one a recording of the game writes."))
+        .arg(line);
 }
 
 WatchWindow::~WatchWindow() = default;
@@ -108,7 +200,7 @@ void WatchWindow::showEvent(QShowEvent* event)
             main = main->parentWidget();
         ZoomLayout::of(this).placeWindow([this, main] { centre_over_main(main, this); });
     }
-    if (!event->spontaneous() && problem_.isEmpty()) {
+    if (!event->spontaneous() && problem_.isEmpty() && !checking()) {
         clock_.restart();
         schedule();
     }
@@ -116,13 +208,20 @@ void WatchWindow::showEvent(QShowEvent* event)
 
 void WatchWindow::showProblem(const QString& why)
 {
-    //: %1 is the reason, in English.
+    //: %1 is the reason.
     problem_ = text(QT_TRANSLATE_NOOP("WatchWindow", "This replay cannot be played: %1")).arg(why);
     timer_->stop();
+    checkTimer_->stop();
+    checker_.reset();
+    // Only the reason: no board, counters nor speed of a game that is not shown.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != message_ && child != caption_ && child != keysLine_)
+            child->hide();
     message_->setText(problem_);
     message_->setFixedWidth(520);
     message_->adjustSize();
     message_->show();
+    refreshCaption();
 }
 
 double WatchWindow::speedFactor() const
@@ -132,7 +231,7 @@ double WatchWindow::speedFactor() const
 
 void WatchWindow::schedule()
 {
-    if (paused_ || !problem_.isEmpty() || player_->at_end() || !isVisible()) {
+    if (paused_ || !problem_.isEmpty() || checking() || player_->at_end() || !isVisible()) {
         timer_->stop();
         return;
     }
@@ -152,8 +251,14 @@ void WatchWindow::bankTime()
 
 void WatchWindow::advance()
 {
+    if (skipping_) {
+        skipSlice();
+        return;
+    }
     bankTime();
-    while (!paused_ && problem_.isEmpty() && !player_->at_end() && dueMs_ <= replayMs_) {
+    int played = 0;
+    while (!paused_ && problem_.isEmpty() && !player_->at_end() && dueMs_ <= replayMs_ &&
+           played++ < slice_steps) {
         playStep(true);
         dueMs_ += std::min(static_cast<double>(player_->delay_of_next()), longest_wait_ms);
     }
@@ -161,11 +266,29 @@ void WatchWindow::advance()
     schedule();
 }
 
+void WatchWindow::skipSlice()
+{
+    const tarvo::Game& g = player_->game();
+    for (int i = 0; i < slice_steps && problem_.isEmpty() && !player_->at_end() && g.level == skipLevel_ &&
+                    g.training == skipTraining_;
+         ++i)
+        playStep(false);
+    if (problem_.isEmpty() && !player_->at_end() && g.level == skipLevel_ && g.training == skipTraining_) {
+        timer_->start(0);
+        return;
+    }
+    skipping_ = false;
+    replayMs_ = dueMs_;
+    clock_.restart();
+    refreshCaption();
+    schedule();
+}
+
 void WatchWindow::playStep(bool withSound)
 {
     if (!player_->step()) {
-        if (!player_->error().empty())
-            showProblem(QString::fromStdString(player_->error()));
+        if (player_->problem())
+            showProblem(reasonText(player_->problem()));
         return;
     }
     showCalls(player_->driver().hooks().calls, withSound);
@@ -202,22 +325,37 @@ void WatchWindow::showCalls(const std::vector<std::string>& calls, bool withSoun
 
 void WatchWindow::refreshCaption()
 {
+    const QString title = text(QT_TRANSLATE_NOOP("WatchWindow", "Replay"));
+    if (!problem_.isEmpty()) {
+        caption_->setText(title);
+        caption_->adjustSize();
+        return;
+    }
     const tarvo::ReplayHeader& header = player_->header();
-    QString caption = text(QT_TRANSLATE_NOOP("WatchWindow", "Replay"));
-    if (!header.name.empty())
-        caption += QStringLiteral(" - ") + QString::fromStdString(header.name);
-    caption += QStringLiteral(" - ") + QString::number(header.score) + QStringLiteral(" - ") +
-               QLatin1String(speed_names[speed_]);
+    QString rest = QStringLiteral(" - ") + QString::number(header.score) + QStringLiteral(" - ") +
+                   QLatin1String(speed_names[speed_]);
     if (paused_)
-        caption += QStringLiteral(" - ") + text(QT_TRANSLATE_NOOP("WatchWindow", "paused"));
-    else if (problem_.isEmpty() && player_->at_end())
-        caption += QStringLiteral(" - ") + text(QT_TRANSLATE_NOOP("WatchWindow", "the end"));
-    caption_->setText(caption);
+        rest += QStringLiteral(" - ") + text(QT_TRANSLATE_NOOP("WatchWindow", "paused"));
+    else if (finished())
+        rest += QStringLiteral(" - ") + text(QT_TRANSLATE_NOOP("WatchWindow", "the end"));
+    QString caption = title;
+    const QString name = QString::fromStdString(tarvo::unpadded_name(header.name));
+    if (!name.isEmpty()) {
+        // A long name is cut to what the window's width leaves it.
+        const QFontMetrics metrics = caption_->fontMetrics();
+        const int room =
+            width() - 2 * caption_->x() - metrics.horizontalAdvance(title + QStringLiteral(" - ") + rest);
+        caption += QStringLiteral(" - ") + metrics.elidedText(name, Qt::ElideRight, std::max(room, 0));
+    }
+    caption_->setText(caption + rest);
     caption_->adjustSize();
 }
 
 void WatchWindow::togglePause()
 {
+    // After the end there is nothing to pause.
+    if (finished() || checking() || !problem_.isEmpty())
+        return;
     bankTime();
     paused_ = !paused_;
     refreshCaption();
@@ -242,10 +380,11 @@ void WatchWindow::slower()
 
 void WatchWindow::stepMove()
 {
-    if (!paused_)
+    if (!paused_ || checking())
         return;
-    // Everything up to and including the next movement tick.
-    while (problem_.isEmpty() && !player_->at_end()) {
+    // Everything up to and including the next movement tick (a slice at
+    // most: the key again goes on).
+    for (int i = 0; i < slice_steps && problem_.isEmpty() && !player_->at_end(); ++i) {
         const bool move = player_->next_is_movement_tick();
         playStep(true);
         if (move)
@@ -257,15 +396,13 @@ void WatchWindow::stepMove()
 
 void WatchWindow::nextLevel()
 {
-    const int level = player_->game().level;
-    const std::uint8_t training = player_->game().training;
-    while (problem_.isEmpty() && !player_->at_end() && player_->game().level == level &&
-           player_->game().training == training)
-        playStep(false);
-    replayMs_ = dueMs_;
-    clock_.restart();
-    refreshCaption();
-    schedule();
+    if (finished() || checking() || !problem_.isEmpty() || skipping_)
+        return;
+    // On in slices of the event loop, without sound, until the level changes.
+    skipping_ = true;
+    skipLevel_ = player_->game().level;
+    skipTraining_ = player_->game().training;
+    skipSlice();
 }
 
 void WatchWindow::keyPressEvent(QKeyEvent* event)
@@ -296,14 +433,20 @@ void WatchWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void watchReplayFile(QWidget* main, const QString& path, const PlaySound& playSound)
+void watchReplayFile(QWidget* main, const std::filesystem::path& path, const PlaySound& playSound)
 {
-    const tarvo::ReplayText file = tarvo::read_replay_file(path.toStdString());
+    const tarvo::ReplayText file = tarvo::read_replay_file(path);
     const bool unreadable = file.failure || file.too_large;
     WatchWindow window(main, unreadable ? std::string() : file.text, playSound);
     if (unreadable)
-        window.showProblem(text(QT_TRANSLATE_NOOP("WatchWindow", "the file %1 cannot be read.")).arg(path));
+        window.showProblem(text(QT_TRANSLATE_NOOP("WatchWindow", "the file %1 cannot be read."))
+                               .arg(QFile::decodeName(QByteArray::fromStdString(path.string()))));
     window.exec();
+}
+
+void watchReplayFile(QWidget* main, const QString& path, const PlaySound& playSound)
+{
+    watchReplayFile(main, std::filesystem::path(QFile::encodeName(path).toStdString()), playSound);
 }
 
 } // namespace tarvo::ui

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ class StatusPanel;
 //   N            on to the start of the next level
 //   Esc          leave
 // Every line of the replay is played at any speed; a pause of the player
-// longer than three seconds is shortened to three. A replay that cannot be
-// read, or that does not play as it says, shows why instead.
+// longer than three seconds is shortened to three. The window shows at once
+// and checks the replay in slices of the event loop (a long one shows how
+// far the check has come); a replay that cannot be read, or that does not
+// play as it says, shows why instead. Playing, too, runs in slices: Esc
+// leaves at any moment.
 class WatchWindow : public QDialog {
     Q_OBJECT
 public:
@@ -41,10 +45,17 @@ public:
     const QString& problem() const { return problem_; }
     bool paused() const { return paused_; }
     int speedIndex() const { return speed_; } // 0: 1/2x .. 4: 8x
-    bool finished() const { return player_->at_end(); }
+    bool finished() const { return !checking() && player_->at_end(); }
+    // Whether the replay is still being checked before it plays.
+    bool checking() const { return checker_ != nullptr; }
+
+    // The most lines played (or checked) in one slice of the event loop.
+    static constexpr int slice_steps = 500;
 
     // Shows why the replay cannot be played, instead of playing it.
     void showProblem(const QString& why);
+    // The player's words for why a replay is refused.
+    static QString reasonText(const tarvo::ReplayProblem& problem);
 
     void togglePause();
     void faster();
@@ -58,6 +69,11 @@ protected:
 
 private:
     void relayout(Zoom zoom);
+    // Checks the next slice of the replay; once the check is done, plays.
+    void checkSlice();
+    // N's skip: the next slice of lines without sound.
+    void skipSlice();
+    void showCheckProgress();
     // Plays every line that is due by now, then waits for the next.
     void advance();
     // Moves the replay's time on by the real time since the last look.
@@ -69,6 +85,12 @@ private:
     double speedFactor() const;
 
     std::unique_ptr<sim::ReplayPlayer> player_;
+    std::unique_ptr<sim::ReplayPlayer> checker_; // while the check runs
+    QTimer* checkTimer_ = nullptr;
+    // N: the level and kind being skipped, while the skip runs.
+    bool skipping_ = false;
+    int skipLevel_ = 0;
+    int skipTraining_ = 0;
     PlaySound playSound_;
     BoardView* board_ = nullptr;
     std::unique_ptr<StatusPanel> panel_;
@@ -85,6 +107,9 @@ private:
 };
 
 // Opens the window over `main` for a replay file and returns when it closes.
+// The path is the file's own bytes (a name that is not UTF-8 opens too).
+void watchReplayFile(QWidget* main, const std::filesystem::path& path, const PlaySound& playSound);
+// A path of Qt's: turned into the file system's bytes with QFile::encodeName.
 void watchReplayFile(QWidget* main, const QString& path, const PlaySound& playSound);
 
 } // namespace tarvo::ui
