@@ -84,19 +84,6 @@ bool holds(const ScoreTable& table, const ScoreEntry& entry)
 
 } // namespace
 
-std::string unpadded_name(std::string_view shown)
-{
-    std::string_view name = shown;
-    while (!name.empty() && name.back() == '.') {
-        name.remove_suffix(1);
-    }
-    if (!name.empty() && name.back() == ' ') {
-        name.remove_suffix(1);
-        return std::string(name);
-    }
-    return std::string(shown);
-}
-
 int offer_score(ScoreTable& table, std::int32_t new_score)
 {
     // A score equal to the tenth does not enter.

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace tarvo {
@@ -12,10 +11,6 @@ namespace tarvo {
 // What follows a name typed into the top-ten table before the slot cuts it to
 // ten characters: a blank and twelve dots.
 inline constexpr std::string_view name_filler = " ............";
-
-// A name as the table shows it without the blank and dots the table added
-// ("ANNA ......" is "ANNA"); a name that fills its slot has none.
-std::string unpadded_name(std::string_view shown);
 
 // Offers a finished game's score to the table (pass take_final_score()).
 // Returns the rank 1..10 the score now holds, or 0 when it does not enter:

@@ -6,14 +6,6 @@
 #include <string>
 #include <system_error>
 
-#if defined(TARVO_POSIX_FILES)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <cstdio>
-#endif
-
 namespace tarvo {
 
 namespace {
@@ -37,68 +29,44 @@ fs::path temporary_name(const fs::path& target)
     return target.parent_path() / name;
 }
 
-void make_folder_of(const fs::path& target)
+// The bytes in a new file of their own beside the target: never an existing
+// file, never through a link. `made` is its path.
+FileFailure write_temporary(const fs::path& target, std::string_view bytes, fs::path& made)
 {
-    std::error_code ignored;
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ignored);
-    }
-}
-
-#if defined(TARVO_POSIX_FILES)
-
-FileFailure write_all(int fd, std::string_view bytes, const fs::path& path)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        made = temporary_name(target);
+        DataFile file;
+        FileFailure failure = file.create_new(made);
+        if (failure.error == EEXIST) {
             continue;
         }
-        if (n <= 0) {
-            return failure_of(n < 0 ? errno : ENOSPC, path, false);
+        if (!failure) {
+            failure = file.write_at(0, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
         }
-        done += static_cast<std::size_t>(n);
+        return failure;
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        return failure_of(errno, path, false);
-    }
-    return {};
+    return {FileProblem::other, EEXIST};
 }
 
-// Makes a new file of its own under a fresh name beside the target: never
-// an existing file, never through a link.
-int create_temporary(const fs::path& target, fs::path& made, FileFailure& failure)
+// An existing target must be a regular file that may be written, as writing
+// it in place would ask.
+FileFailure check_existing(const fs::path& target, bool& exists, fs::perms& permissions)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        made = temporary_name(target);
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return fd;
-        }
-        if (errno != EEXIST) {
-            failure = failure_of(errno, target, true);
-            return -1;
-        }
-    }
-    failure = {FileProblem::other, EEXIST};
-    return -1;
-}
-
-// An existing target must be a regular file that may be written.
-FileFailure check_existing(const fs::path& target, struct stat& info, bool& exists)
-{
-    exists = ::stat(target.c_str(), &info) == 0;
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    exists = fs::exists(status);
     if (!exists) {
-        return errno == ENOENT ? FileFailure{} : failure_of(errno, target, false);
+        return {};
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (!fs::is_regular_file(status)) {
         return {FileProblem::not_a_file, 0};
     }
-    if (::access(target.c_str(), W_OK) != 0) {
-        return failure_of(errno, target, false);
+    permissions = status.permissions();
+    DataFile file;
+    if (const FileFailure failure = file.open_existing(target)) {
+        return failure;
     }
-    return {};
+    return file.writable() ? FileFailure{} : FileFailure{FileProblem::write_protected, EACCES};
 }
 
 } // namespace
@@ -106,72 +74,35 @@ FileFailure check_existing(const fs::path& target, struct stat& info, bool& exis
 FileFailure replace_whole_file(const fs::path& path, std::string_view bytes)
 {
     const fs::path target = link_target(path);
-    struct stat info {};
     bool exists = false;
-    if (const FileFailure failure = check_existing(target, info, exists)) {
+    fs::perms permissions = fs::perms::none;
+    if (const FileFailure failure = check_existing(target, exists, permissions)) {
         return failure;
     }
     if (!exists && target != path) {
         return {FileProblem::broken_link, ENOENT}; // a link to nowhere is not followed to make a file
     }
-    if (!exists) {
-        make_folder_of(target);
+    std::error_code error;
+    if (!exists && target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), error);
     }
     fs::path temporary;
-    FileFailure failure;
-    const int fd = create_temporary(target, temporary, failure);
-    if (fd < 0) {
-        return failure;
-    }
-    failure = write_all(fd, bytes, target);
+    FileFailure failure = write_temporary(target, bytes, temporary);
     // The new file keeps the old one's permissions.
-    if (!failure && exists && ::fchmod(fd, info.st_mode & 07777) != 0) {
-        failure = failure_of(errno, target, false);
+    if (!failure && exists) {
+        fs::permissions(temporary, permissions, error);
     }
-    if (::close(fd) != 0 && !failure) {
-        failure = failure_of(errno, target, false);
-    }
-    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = failure_of(errno, target, true);
+    if (!failure) {
+        fs::rename(temporary, target, error);
+        if (error) {
+            failure = failure_of(error.value(), target, true);
+        }
     }
     if (failure) {
-        ::unlink(temporary.c_str());
+        fs::remove(temporary, error);
     }
     return failure;
 }
-
-#else
-
-} // namespace
-
-FileFailure replace_whole_file(const fs::path& path, std::string_view bytes)
-{
-    const fs::path target = link_target(path);
-    std::error_code error;
-    if (fs::exists(target, error) && !fs::is_regular_file(target, error)) {
-        return {FileProblem::not_a_file, 0};
-    }
-    make_folder_of(target);
-    const fs::path temporary = temporary_name(target);
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wbx");
-    if (file == nullptr) {
-        return failure_of(errno, target, true);
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        fs::remove(temporary, error);
-        return {FileProblem::disk_full, 0};
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return failure_of(error.value(), target, true);
-    }
-    return {};
-}
-
-#endif
 
 fs::path link_target(const fs::path& path)
 {

@@ -166,19 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                  " ........."}),
     [](const auto& row) { return row.param.name; });
 
-// A replay and the top ten name a player as typed: the table's blank and dots
-// come off again, and names another program wrote stay as they are.
-TEST(UnpaddedNameTest, GivesBackTheTypedName)
-{
-    for (const std::string typed : {"", "ABC", "A.B.", "AB  ", "ABCDEFGHI", "ABCDEFGHIJ", "ABCDEFGHI."}) {
-        const std::string shown = (typed + std::string(name_filler)).substr(0, 10);
-        EXPECT_EQ(unpadded_name(shown), typed) << shown;
-    }
-    for (const std::string other : {"ANNA", "ANNA.", "__________"}) {
-        EXPECT_EQ(unpadded_name(other), other);
-    }
-}
-
 TEST_F(RankingTest, FileRemovedBeforeTheOfferKeepsEveryScore)
 {
     fill(*table_, {500, 400, 300});

@@ -1,6 +1,7 @@
 #include "game/control.h"
 #include "game/keys.h"
 #include "game/movement.h"
+#include "recorded_game.h"
 #include "secondary_window_driver.h"
 #include "sim/replay_player.h"
 #include "store/code_page.h"
@@ -328,21 +329,11 @@ private slots:
     void padDrivesTheWatchingWindow()
     {
         VirtualPad pad(*pads_, "Test Pad");
-        std::string script = "seed 5\nclick new_game\nkey Up # +5\n";
-        for (int i = 0; i < 10; ++i)
-            script += "tick1 # +400\n";
-        script += "set level 2 # +5\ntick1 # +400\n";
         const QString path = files_.filePath(QStringLiteral("watched.tarvo2-replay"));
         {
-            tarvo::sim::ReplayPlayer probe("# tarvo2 replay 1\n# score: 0\n" + script);
-            while (probe.step()) {
-            }
-            tarvo::ReplayHeader header;
-            header.score = probe.final_score();
-            header.level = 2;
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(tarvo::format_replay_header(header) + script));
+            file.write(QByteArray::fromStdString(shortGame()));
         }
         bool paused = false;
         int levelAfterTrigger = 0;
@@ -361,7 +352,7 @@ private slots:
             pad.press(SDL_CONTROLLER_BUTTON_B);
             open = watch->isVisible();
         });
-        form_->watchReplay(path);
+        form_->watchReplay(QFile::encodeName(path).toStdString());
         QVERIFY(paused);
         QCOMPARE(levelAfterTrigger, 2);
         QCOMPARE(speed, 2);

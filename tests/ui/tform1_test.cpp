@@ -13,6 +13,7 @@
 #include "ui/windows/textform2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -461,6 +462,7 @@ private slots:
 
     void f8IsTheMainWindowsAndTheTopTensOnly()
     {
+        QDir(files.filePath("replays")).removeRecursively();
         auto form = makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -449,7 +449,7 @@ void TForm1::nameReplay(const QString& shownName)
     const std::string name = tarvo::unpadded_name(shownName.toStdString());
     recorder_.name_entered(name);
     if (!lastReplay_.empty())
-        (void)name; // MERGE: tarvo::ReplayFolder(replayFolder()).set_name(lastReplay_, name);
+        tarvo::ReplayFolder(replayFolder()).set_name(lastReplay_, name);
 }
 
 void TForm1::showReplays()
@@ -487,7 +487,7 @@ void TForm1::watchReplay(const std::filesystem::path& path)
     if (timer1_.isEnabled())
         recorder_.pause();
     QWidget* over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
-    watchReplayFile(over, QString::fromStdString(path.string()), [this](int event) { playSound(event); });
+    watchReplayFile(over, path, [this](int event) { playSound(event); });
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
