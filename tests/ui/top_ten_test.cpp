@@ -438,7 +438,7 @@ private slots:
         QVERIFY(behindTheText);
         QCOMPARE(marked, (std::vector<int>{1, 1, 2, 3, 2}));
         QCOMPARE(chosen, (std::vector<std::int32_t>{900, 900, 850, 800, 850}));
-        QCOMPARE(part<QWidget>(top_.get(), "rowMark")->geometry(), zoom(QRect(28, 65, 217, 30)));
+        QCOMPARE(part<QWidget>(top_.get(), "rowMark")->geometry(), zoom(QRect(28, 65, 217, 26)));
     }
 
     // No mark while a name is typed, nor on a table without scores; Down

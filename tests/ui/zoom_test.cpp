@@ -9,6 +9,7 @@
 #include "ui/view/zoom.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/options_form.h"
+#include "ui/windows/save_failure.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
 
@@ -759,6 +760,39 @@ private slots:
         form->view().setWindowZoom(Zoom(100));
         form->view().setFullScreen(true);
         QVERIFY(form->findChildren<QMessageBox*>("saveNotice").isEmpty());
+    }
+
+    // The notice that something could not be saved opens centred over the
+    // main window, frames included, at every zoom, wherever the main window
+    // is.
+    void saveNoticeIsCentredOverTheMainWindow_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("100 %") << 100 << QPoint(50, 40);
+        QTest::newRow("150 %") << 150 << QPoint(700, 300);
+        QTest::newRow("225 %, full HD screen") << 225 << QPoint(3900, 20);
+    }
+
+    void saveNoticeIsCentredOverTheMainWindow()
+    {
+        QFETCH(int, percent);
+        QFETCH(QPoint, at);
+        makeForm();
+        form->view().setWindowZoom(Zoom(percent));
+        form->move(at);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString text =
+            tarvo::ui::preferencesNotSavedText(tarvo::FileFailure{tarvo::FileProblem::disk_full, 0},
+                                               files->filePath("tarvo2.conf").toStdString());
+        QPointer<QWidget> notice = tarvo::ui::showSaveNotice(form.get(), text);
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        const QRect main = form->frameGeometry();
+        const QRect outer = notice->frameGeometry();
+        QCOMPARE(outer.topLeft(), main.topLeft() + QPoint((main.width() - outer.width()) / 2,
+                                                          (main.height() - outer.height()) / 2));
+        notice->close();
     }
 
     // Art of a scale no longer shown is let go: twenty zoom changes over

@@ -105,11 +105,12 @@ int rowLeft(int k)
 }
 
 // The band that marks row k, across its number, name and score and as high
-// as the row's text, centred in the window.
+// as the row's text, centred in the window; the first row's stops at the
+// banner above it.
 QRect rowMarkRect(int k)
 {
     constexpr int left = 28;
-    constexpr int height = 30;
+    constexpr int height = 26;
     return {left, rowTop(k) - 1, windowWidth - 2 * left, height};
 }
 
