@@ -613,6 +613,25 @@ private slots:
         }
     }
 
+    // Started in full screen, the window it leaves for is wholly on the
+    // screen, title bar included, though it had no frame to measure.
+    void startedInFullScreenLeavesForTheScreen()
+    {
+        QFile file(files->filePath("tarvo2.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[view]\nzoom=225\nfull_screen=true\n");
+        file.close();
+        makeForm();
+        form->restoreView();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!hasFrame(), settle_ms);
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QTRY_VERIFY_WITH_TIMEOUT(hasFrame(), settle_ms);
+        QCOMPARE(form->size(), Zoom(225)(QSize(660, 460)));
+        QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    }
+
     // In full screen the zoom keys keep full screen and the game as shown;
     // they choose, and keep, the zoom the window comes back at, wholly on
     // the screen (a 1920 x 1080 one) and about its old middle.

@@ -201,8 +201,15 @@ void View::restore(Preferences& preferences)
 
 void View::enterFullScreen()
 {
-    windowed_ = window_->geometry();
-    windowedFrame_ = window_->isVisible() ? frameOf(*window_) : usual_frame;
+    if (window_->isVisible()) {
+        windowed_ = window_->geometry();
+        windowedFrame_ = frameOf(*window_);
+    } else {
+        // Never shown yet: its place is where its frame is to go.
+        windowedFrame_ = usual_frame;
+        const QRect placed = window_->geometry().translated(usual_frame.left(), usual_frame.top());
+        windowed_ = aboutTheMiddle(placed, placed.size(), usual_frame, availableArea());
+    }
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager nothing else gives the window the screen.
