@@ -104,9 +104,9 @@ int rowLeft(int k)
     return k < 10 ? 40 : 35;
 }
 
-// The band that marks row k, across its number, name and score and as high
-// as the row's text, centred in the window; the first row's stops at the
-// banner above it.
+// The band that marks row k: across its number, name and score, centred in
+// the window, and as high as the row's text (the first row's starts where
+// the banner ends).
 QRect rowMarkRect(int k)
 {
     constexpr int left = 28;
