@@ -220,7 +220,7 @@ private slots:
     }
 
     // A key with a command is refused in the window, with the reason, and
-    // the old key stays; Tab and Escape are caught as keys too.
+    // the old key stays; Tab is caught as a key too.
     void aKeyWithACommandIsRefusedInTheWindow_data()
     {
         QTest::addColumn<int>("qtKey");
@@ -229,8 +229,6 @@ private slots:
         const int none = Qt::NoModifier;
         QTest::newRow("F2") << int(Qt::Key_F2) << none
                             << "F2 cannot be chosen: F2 and 2 start a training game.";
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << none
-                                << "That key cannot be chosen: F6, 6 and Esc ask to quit.";
         QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "That key cannot be chosen.";
         QTest::newRow("F11") << int(Qt::Key_F11) << none << "F11 cannot be chosen: F11 switches full screen.";
         QTest::newRow("F8") << int(Qt::Key_F8) << none << "F8 cannot be chosen: F8 shows the replays.";
@@ -279,8 +277,49 @@ private slots:
         QVERIFY(sounds_.events.empty());
     }
 
+    // Escape while a key button waits gives up the wait: the key stays as it
+    // was, nothing is stored and the window stays open; the next Escape
+    // closes it.
+    void escapeGivesUpTheWait()
+    {
+        Preferences preferences(settings_);
+        SteeringKeys keys;
+        QCOMPARE(keys.choose(SteeringCommand::up, 'I', 'I'), QString());
+        QWidget main;
+        showMainWindow(main);
+        TKeysForm form(&main, keys, preferences, sounds_.player());
+        QString idle;
+        QString notice;
+        QString shown;
+        bool stillWaiting = true;
+        bool openAfterFirst = false;
+        bool closedBySecond = false;
+        whenModalShown([&](QWidget* window) {
+            idle = part<QLabel>(window, "notice")->text();
+            auto* up = part<QPushButton>(window, "upKey");
+            QTest::mouseClick(up, Qt::LeftButton);
+            pressKey(window, Qt::Key_Escape);
+            notice = part<QLabel>(window, "notice")->text();
+            shown = up->text();
+            stillWaiting = catchesKeys(up);
+            openAfterFirst = window->isVisible();
+            pressKey(window, Qt::Key_Escape);
+            closedBySecond = !window->isVisible();
+            window->close();
+        });
+        form.showModal();
+        QVERIFY(openAfterFirst);
+        QVERIFY(!stillWaiting);
+        QCOMPARE(shown, QStringLiteral("I"));
+        QCOMPARE(notice, idle);
+        QCOMPARE(keys.key(SteeringCommand::up), int('I'));
+        QVERIFY(Preferences(settings_).extraKeys()[0].isEmpty());
+        QVERIFY(sounds_.events.empty());
+        QVERIFY(closedBySecond);
+    }
+
     // Escape closes the window from whichever button has the focus, without
-    // a sound; while a key button waits for a key, Escape is that key.
+    // a sound.
     void escapeClosesTheWindowFromAnyButton_data()
     {
         QTest::addColumn<QString>("button");

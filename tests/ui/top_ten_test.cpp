@@ -1,4 +1,5 @@
 #include "plain_text.h"
+#include "ui/view/zoom.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/top_ten.h"
 #include "window_test.h"
@@ -86,6 +87,7 @@ private slots:
     void cleanup()
     {
         top_.reset();
+        ZoomLevel::instance().set(Zoom());
         WindowTest::cleanup();
     }
 
@@ -169,7 +171,8 @@ private slots:
     }
 
     // The row whose game F8 shows: the score just entered, then the rows
-    // chosen with Up and Down; the name stored is told as the table shows it.
+    // chosen with Up and Down, each press moving it; the name stored is told
+    // as the table shows it.
     void theRowToWatchIsChosenWithUpAndDown()
     {
         writeScores(path_, {500, 400, 300});
@@ -193,7 +196,7 @@ private slots:
         QCOMPARE(committed.count(), 1);
         QCOMPARE(committed.at(0).at(0).toString(), QStringLiteral("ABC ......"));
         QCOMPARE(chosenName, QStringLiteral("ABC ......"));
-        QCOMPARE(chosen, (std::vector<std::int32_t>{450, 450, 400, 450, 500, 500}));
+        QCOMPARE(chosen, (std::vector<std::int32_t>{450, 400, 300, 400, 450, 500}));
         QCOMPARE(top_->entries().size(), std::size_t(10));
         QCOMPARE(top_->entries()[1].score, 450);
     }
@@ -387,6 +390,88 @@ private slots:
         top_->showModal();
         QVERIFY(stillTyping);
         QVERIFY(sounds_.events.empty());
+    }
+
+    // The row F8 acts on is marked from the start, with a band behind its
+    // number, name and score, at every zoom; Up and Down move it within the
+    // rows that hold a score. A score that does not enter leaves it on the
+    // best row, even after one that did.
+    void theChosenRowIsMarkedFromTheStart_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+    }
+
+    void theChosenRowIsMarkedFromTheStart()
+    {
+        QFETCH(int, percent);
+        const Zoom zoom(percent);
+        ZoomLevel::instance().set(zoom);
+        writeScores(path_, {900, 800, 700, 600, 500, 400, 300, 200, 150, 100});
+        offers_ = {850, 50};
+        makeWindow();
+        whenModalShown([](QWidget* window) {
+            QTest::keyClicks(part<QLineEdit>(window, "Edit1"), QStringLiteral("abc"));
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+
+        std::vector<int> marked;
+        std::vector<std::int32_t> chosen;
+        bool behindTheText = false;
+        whenModalShown([&](QWidget* window) {
+            const auto note = [&] {
+                marked.push_back(markedRow(window));
+                chosen.push_back(top_->chosenEntry() ? top_->chosenEntry()->score : -1);
+            };
+            note();
+            behindTheText = markIsBehindTheText(window, 1);
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                pressKey(window, key);
+                note();
+            }
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        QVERIFY(behindTheText);
+        QCOMPARE(marked, (std::vector<int>{1, 1, 2, 3, 2}));
+        QCOMPARE(chosen, (std::vector<std::int32_t>{900, 900, 850, 800, 850}));
+        QCOMPARE(part<QWidget>(top_.get(), "rowMark")->geometry(), zoom(QRect(28, 65, 217, 26)));
+    }
+
+    // No mark while a name is typed, nor on a table without scores; Down
+    // stops at the last score.
+    void noMarkWhileTypingNorWithoutScores()
+    {
+        offers_ = {99};
+        makeWindow();
+        int whileTyping = -1;
+        int afterward = -1;
+        whenModalShown([&](QWidget* window) {
+            whileTyping = markedRow(window);
+            QTest::keyClicks(part<QLineEdit>(window, "Edit1"), QStringLiteral("ab"));
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Down);
+            afterward = markedRow(window);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        QCOMPARE(whileTyping, 0);
+        QCOMPARE(afterward, 1);
+
+        QFile::remove(path_);
+        makeWindow();
+        int empty = -1;
+        whenModalShown([&](QWidget* window) {
+            pressKey(window, Qt::Key_Down);
+            empty = markedRow(window);
+            pressKey(window, Qt::Key_Escape);
+        });
+        top_->showModal();
+        QCOMPARE(empty, 0);
+        QVERIFY(!top_->chosenEntry());
     }
 
     // A score equal to the tenth does not enter, nor does a score of 0.
@@ -674,6 +759,41 @@ private:
             return score;
         };
         top_ = std::make_unique<Ttop_ten>(main_.get(), sounds_.player(), take, path_.toStdString());
+    }
+
+    // The row whose number, name and score lie on the shown mark; 0 when
+    // none is marked.
+    static int markedRow(QWidget* window)
+    {
+        const QWidget* mark = part<QWidget>(window, "rowMark");
+        if (!mark->isVisible())
+            return 0;
+        int row = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const QRect name = part<QLabel>(window, QStringLiteral("Label%1").arg(k).toLatin1())->geometry();
+            const QRect score = part<QLabel>(window, QStringLiteral("score%1").arg(k).toLatin1())->geometry();
+            if (mark->geometry().contains(name) && mark->geometry().contains(score)) {
+                if (row != 0)
+                    return -1; // more than one row
+                row = k;
+            }
+        }
+        return row;
+    }
+
+    // The mark shows between the row's words and under its letters, which
+    // are drawn over it.
+    static bool markIsBehindTheText(QWidget* window, int k)
+    {
+        const QImage shot = window->grab().toImage();
+        const QColor mark(255, 236, 160);
+        const QRect score = part<QLabel>(window, QStringLiteral("score%1").arg(k).toLatin1())->geometry();
+        const QRect name = part<QLabel>(window, QStringLiteral("Label%1").arg(k).toLatin1())->geometry();
+        bool letters = false;
+        for (int x = score.left(); x <= score.right(); ++x)
+            letters = letters || QColor(shot.pixel(x, score.center().y())) != mark;
+        const QPoint between(name.right() + 1, score.center().y());
+        return letters && QColor(shot.pixel(between)) == mark && QColor(shot.pixel(score.topLeft())) == mark;
     }
 
     QColor scoreColour(int k) const

@@ -150,8 +150,18 @@ private:
         pressKey(keys, Qt::Key_F2);
         expectRefusal(notice(), QStringLiteral("F2"), "F2 and 2 start a training game");
         QTest::mouseClick(up, Qt::LeftButton);
+        pressKey(keys, Qt::Key_F6);
+        expectRefusal(notice(), QStringLiteral("F6"), "F6, 6 and Esc ask to quit");
+        QTest::mouseClick(up, Qt::LeftButton);
+        pressKey(keys, Qt::Key_Return);
+        expectRefusal(notice(), translated("SteeringKeys", "That key"),
+                      "Enter and Space start a new game after a finished one");
+        // Escape gives up the wait.
+        QTest::mouseClick(up, Qt::LeftButton);
         pressKey(keys, Qt::Key_Escape);
-        expectRefusal(notice(), translated("SteeringKeys", "That key"), "F6, 6 and Esc ask to quit");
+        expect("TKeysForm",
+               "Click a key button, then press the key. Keys count by their place on the keyboard.",
+               notice());
         QTest::mouseClick(up, Qt::LeftButton);
         pressKey(keys, Qt::Key_Tab);
         expectStays(notice(), "That key cannot be chosen.");

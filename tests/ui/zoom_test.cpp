@@ -9,6 +9,7 @@
 #include "ui/view/zoom.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/options_form.h"
+#include "ui/windows/save_failure.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
 
@@ -156,11 +157,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[view]\nzoom=400\n");
         file.close();
-        QScreen* hd = nullptr;
-        for (QScreen* screen : QGuiApplication::screens()) {
-            if (screen->name() == QLatin1String("full HD"))
-                hd = screen;
-        }
+        QScreen* hd = fullHdScreen();
         QVERIFY2(hd != nullptr, "the test's screens come from zoom_test.screens.json");
 
         makeForm();
@@ -593,6 +590,110 @@ private slots:
         QCOMPARE(form->findChild<Picture*>("new_game")->pos(), Zoom(125)(QPoint(20, 2)));
     }
 
+    // Full screen and back, again and again, leaves the window exactly where
+    // it was, frame and all. Each change waits for the window system to have
+    // taken the frame away or given it back.
+    void fullScreenRoundTripsKeepThePlace()
+    {
+        makeForm();
+        form->view().setWindowZoom(Zoom(125));
+        form->move(50, 40);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(hasFrame());
+        const QRect inner = form->geometry();
+        const QRect outer = form->frameGeometry();
+        for (int trip = 0; trip < 3; ++trip) {
+            QTest::keyClick(form.get(), Qt::Key_F11);
+            QTRY_VERIFY_WITH_TIMEOUT(!hasFrame(), settle_ms);
+            QTest::keyClick(form.get(), Qt::Key_F11);
+            QTRY_VERIFY_WITH_TIMEOUT(hasFrame(), settle_ms);
+            QCOMPARE(form->geometry(), inner);
+            QCOMPARE(form->frameGeometry(), outer);
+        }
+    }
+
+    // Started in full screen, the window it leaves for is wholly on the
+    // screen, title bar included, though it had no frame to measure.
+    void startedInFullScreenLeavesForTheScreen()
+    {
+        QFile file(files->filePath("tarvo2.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[view]\nzoom=225\nfull_screen=true\n");
+        file.close();
+        makeForm();
+        form->restoreView();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!hasFrame(), settle_ms);
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QTRY_VERIFY_WITH_TIMEOUT(hasFrame(), settle_ms);
+        QCOMPARE(form->size(), Zoom(225)(QSize(660, 460)));
+        QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    }
+
+    // In full screen the zoom keys keep full screen and the game as shown;
+    // they choose, and keep, the zoom the window comes back at, wholly on
+    // the screen (a 1920 x 1080 one) and about its old middle.
+    void zoomKeysInFullScreenChooseTheWindowsZoom_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Ctrl+0 from 150 %") << 150 << int(Qt::Key_0) << 100;
+        QTest::newRow("Ctrl+0 from 225 %") << 225 << int(Qt::Key_0) << 100;
+        QTest::newRow("Ctrl+Minus from 225 %") << 225 << int(Qt::Key_Minus) << 200;
+        QTest::newRow("Ctrl+Plus from 150 %") << 150 << int(Qt::Key_Plus) << 175;
+        QTest::newRow("Ctrl+Plus at the largest that fits") << 225 << int(Qt::Key_Plus) << 225;
+    }
+
+    void zoomKeysInFullScreenChooseTheWindowsZoom()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        const QString settings = files->filePath("tv22.ini");
+        QFile file(files->filePath("tarvo2.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[view]\nzoom=%1\n").arg(from).toLatin1());
+        file.close();
+        QScreen* hd = fullHdScreen();
+        QVERIFY(hd != nullptr);
+        makeForm();
+        form->setScreen(hd);
+        form->move(hd->geometry().topLeft());
+        form->restoreView();
+        QCOMPARE(form->view().windowZoom(), Zoom(from));
+        // Near the screen's top left, so that a larger window must move.
+        form->move(hd->availableGeometry().topLeft() + QPoint(20, 10));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QPoint middle = form->geometry().center();
+
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QTRY_VERIFY_WITH_TIMEOUT(!hasFrame(), settle_ms);
+        const Zoom full = Zoom::fullScreen(hd->geometry().size(), QSize(660, 460));
+        QTest::keyClick(form.get(), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(form->view().fullScreen());
+        QCOMPARE(form->geometry(), hd->geometry());
+        QCOMPARE(form->view().zoom(), full);
+        QCOMPARE(form->view().windowZoom(), Zoom(to));
+        QCOMPARE(Preferences(settings.toStdString()).zoom().value_or(0), to);
+
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QTRY_VERIFY_WITH_TIMEOUT(hasFrame(), settle_ms);
+        QCOMPARE(form->view().zoom(), Zoom(to));
+        QCOMPARE(form->size(), Zoom(to)(QSize(660, 460)));
+        QVERIFY2(hd->availableGeometry().contains(form->frameGeometry()),
+                 qPrintable(
+                     QStringLiteral("%1,%2").arg(form->frameGeometry().x()).arg(form->frameGeometry().y())));
+        if (to <= from)
+            QVERIFY((form->geometry().center() - middle).manhattanLength() <= 2);
+        const Preferences kept(settings.toStdString());
+        QCOMPARE(kept.zoom().value_or(0), to);
+        QVERIFY(!kept.fullScreen());
+    }
+
     // tarvo2.conf: what is kept, and what a missing, empty, damaged or
     // out-of-range file gives.
     void preferencesFile_data()
@@ -643,13 +744,13 @@ private slots:
             const Preferences before(settings.toStdString());
             QCOMPARE(tarvo::ui::View::restoredZoom(before, *form->screen(), QSize(660, 460)),
                      form->view().zoom());
-            // Changes are kept at once: a zoom key leaves full screen.
+            // Changes are kept at once; in full screen a zoom is the one
+            // the window comes back at, and full screen stays.
             form->view().setWindowZoom(Zoom(percent).larger());
-            QVERIFY(!form->view().fullScreen());
-            if (fullScreen) {
-                Preferences meanwhile(settings.toStdString());
-                QCOMPARE(meanwhile.fullScreen(), false);
-            }
+            QCOMPARE(form->view().fullScreen(), fullScreen);
+            const Preferences meanwhile(settings.toStdString());
+            QCOMPARE(meanwhile.zoom().value_or(0), Zoom(percent).larger().percent());
+            QCOMPARE(meanwhile.fullScreen(), fullScreen);
             form->view().setFullScreen(true);
         }
         Preferences again(settings.toStdString());
@@ -680,6 +781,39 @@ private slots:
         QVERIFY(form->findChildren<QMessageBox*>("saveNotice").isEmpty());
     }
 
+    // The notice that something could not be saved opens centred over the
+    // main window, frames included, at every zoom, wherever the main window
+    // is.
+    void saveNoticeIsCentredOverTheMainWindow_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("100 %") << 100 << QPoint(50, 40);
+        QTest::newRow("150 %") << 150 << QPoint(700, 300);
+        QTest::newRow("225 %, full HD screen") << 225 << QPoint(3900, 20);
+    }
+
+    void saveNoticeIsCentredOverTheMainWindow()
+    {
+        QFETCH(int, percent);
+        QFETCH(QPoint, at);
+        makeForm();
+        form->view().setWindowZoom(Zoom(percent));
+        form->move(at);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString text =
+            tarvo::ui::preferencesNotSavedText(tarvo::FileFailure{tarvo::FileProblem::disk_full, 0},
+                                               files->filePath("tarvo2.conf").toStdString());
+        QPointer<QWidget> notice = tarvo::ui::showSaveNotice(form.get(), text);
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        const QRect main = form->frameGeometry();
+        const QRect outer = notice->frameGeometry();
+        QCOMPARE(outer.topLeft(), main.topLeft() + QPoint((main.width() - outer.width()) / 2,
+                                                          (main.height() - outer.height()) / 2));
+        notice->close();
+    }
+
     // Art of a scale no longer shown is let go: twenty zoom changes over
     // the whole range leave the memory where it was, within 10 MiB.
     void zoomChangesGiveTheirMemoryBack()
@@ -708,6 +842,26 @@ private slots:
     }
 
 private:
+    // How long the window system may take to give a window its full-screen
+    // or framed state: a bound on waiting, not a measure.
+    static constexpr int settle_ms = 30000;
+
+    static QScreen* fullHdScreen()
+    {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->name() == QLatin1String("full HD"))
+                return screen;
+        }
+        return nullptr;
+    }
+
+    // Whether the window system draws the main window's frame: not in full
+    // screen.
+    bool hasFrame() const
+    {
+        return form->frameGeometry() != form->geometry();
+    }
+
     static long residentKiB()
     {
         QFile status("/proc/self/status");

@@ -3,8 +3,8 @@
 #include "ui/input/window_keys.h"
 #include "ui/view/zoom.h"
 
+#include <QMargins>
 #include <QObject>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -44,10 +44,12 @@ public:
     Zoom largestWindowZoom() const;
 
     // Shows the window at another zoom (100..400 in 25 % steps), keeping its
-    // middle where it was; from full screen it returns to the window.
+    // middle where it was. In full screen the game stays as it is shown, and
+    // the window comes back at this zoom when full screen ends.
     void setWindowZoom(Zoom zoom);
     // Full screen: the largest factor that fits, centred on a plain
-    // surround; off returns to the window at its zoom.
+    // surround; off returns to the window at its zoom, where it was before,
+    // or about the same middle at another zoom, wholly on the screen.
     void setFullScreen(bool on);
     // Carries out one of the window's keys.
     void apply(WindowCommand command);
@@ -68,10 +70,19 @@ private:
                                    QSize frame);
     // The free area of the main window's screen (without panels and docks).
     QRect availableArea() const;
-    // The window's frame, or a usual one before it has its own.
-    QSize frame() const;
-    void showAt(Zoom zoom);
+    // The window's frame, or a usual one before it has its own; in full
+    // screen, the frame it had as a window.
+    QMargins frame() const;
+    // Lays the window's content out at the zoom: centred in full screen, at
+    // the top left in a window.
+    void layOut(Zoom zoom);
+    // Resizes the window for a new window zoom about its middle, on its
+    // screen.
+    void resizeWindow(Zoom zoom);
+    // Where the window goes when full screen ends, without its frame.
+    QRect windowedGeometry() const;
     void enterFullScreen();
+    void leaveFullScreen();
     void keepZoom();
     void keepFullScreen();
     void tellFailedSave();
@@ -81,7 +92,10 @@ private:
     QSize screenSize_;
     Zoom windowZoom_;
     bool fullScreen_ = false;
-    QPoint windowedPos_;
+    // The window's place and size, without its frame, and its frame, as they
+    // were when full screen began.
+    QRect windowed_;
+    QMargins windowedFrame_;
     Preferences* preferences_ = nullptr;
 };
 

@@ -120,7 +120,11 @@ bool KeyCatcher::event(QEvent* event)
     if (catching_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         event->accept();
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && !switchesOrModifies(key->key()))
+        if (event->type() != QEvent::KeyPress || switchesOrModifies(key->key()))
+            return true;
+        if (key->key() == Qt::Key_Escape)
+            emit waitCancelled();
+        else
             emit keyCaught(physicalKeyCode(*key), layoutKeyCode(*key));
         return true;
     }
@@ -155,6 +159,7 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
         connect(catcher, &QPushButton::clicked, this, [this, i] { startCatching(i); });
         connect(catcher, &KeyCatcher::keyCaught, this,
                 [this, i](int physical, int layout) { keyCaught(i, physical, layout); });
+        connect(catcher, &KeyCatcher::waitCancelled, this, &TKeysForm::cancelCatching);
         catchers_[static_cast<std::size_t>(i)] = catcher;
     }
 
@@ -274,6 +279,12 @@ void TKeysForm::keyCaught(int row, int physical, int layout)
     }
     notice_->setText(text(rows[row].chosen).arg(extraKeyName(physical)));
     keysChanged();
+}
+
+void TKeysForm::cancelCatching()
+{
+    stopCatching();
+    notice_->setText(idleNotice());
 }
 
 void TKeysForm::useWasd()

@@ -15,12 +15,13 @@ namespace tarvo::ui {
 class OkButton;
 class Preferences;
 
-// A button that, once clicked, takes the next key pressed on it, Tab and
-// Escape included, and reports it instead of acting on it.
 // Whether a widget is a key button waiting for a key: the main window then
 // leaves its own keys to it.
 bool catchesKeys(const QObject* widget);
 
+// A button that, once clicked, takes the next key pressed on it, Tab
+// included, and reports it instead of acting on it. Escape gives up the
+// wait instead.
 class KeyCatcher : public QPushButton {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
 
 signals:
     void keyCaught(int physical, int layout);
+    // Escape was pressed while the button waited: no key is chosen.
+    void waitCancelled();
 
 protected:
     bool event(QEvent* event) override;
@@ -61,6 +64,7 @@ protected:
 private:
     void startCatching(int row);
     void keyCaught(int row, int physical, int layout);
+    void cancelCatching();
     void useWasd();
     void clearAll();
     void keysChanged();

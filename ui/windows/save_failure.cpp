@@ -140,11 +140,11 @@ QWidget* showSaveNotice(QWidget* main, const QString& text)
     notice->setModal(false);
     notice->setWindowModality(Qt::NonModal);
     zoomMessageBox(*notice);
-    notice->adjustSize();
+    notice->show();
+    // A message box takes its final size as it is shown, from its words.
     if (main != nullptr) {
         centre_over_main(main, notice);
     }
-    notice->show();
     return notice;
 }
 

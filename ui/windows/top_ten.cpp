@@ -104,6 +104,16 @@ int rowLeft(int k)
     return k < 10 ? 40 : 35;
 }
 
+// The band that marks row k: across its number, name and score, centred in
+// the window, and as high as the row's text (the first row's starts where
+// the banner ends).
+QRect rowMarkRect(int k)
+{
+    constexpr int left = 28;
+    constexpr int height = 26;
+    return {left, rowTop(k) - 1, windowWidth - 2 * left, height};
+}
+
 // Row k's number and name as the table shows them. A name is read in the
 // file's code page; one from the file may hold any byte, and each that is no
 // character to show (a control character, a byte the code page leaves
@@ -159,7 +169,8 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
                    std::unique_ptr<tarvo::ScoreTable> own, tarvo::ScoreTable* table)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
-      ownTable_(std::move(own)), table_(table != nullptr ? *table : *ownTable_), Edit1_(new QLineEdit(this)),
+      ownTable_(std::move(own)), table_(table != nullptr ? *table : *ownTable_), rowMark_(new QWidget(this)),
+      Edit1_(new QLineEdit(this)),
       Button1_(new OkButton(this)), saveNote_(new QLabel(this)), nameNote_(new QLabel(this)),
       saveRetry_(new QTimer(this))
 {
@@ -170,6 +181,14 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     layout.fixSize(QSize(windowWidth, windowHeight));
     const QFont rowFont = comicFont(17);
     layout.setFont(this, rowFont);
+
+    rowMark_->setObjectName(QStringLiteral("rowMark"));
+    rowMark_->setAutoFillBackground(true);
+    QPalette markPalette = rowMark_->palette();
+    markPalette.setColor(QPalette::Window, QColor(255, 236, 160));
+    rowMark_->setPalette(markPalette);
+    layout.place(rowMark_, rowMarkRect(1));
+    rowMark_->hide();
 
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
@@ -254,6 +273,7 @@ void Ttop_ten::fill_table()
         scores_[i]->setText(QString::fromStdString(table_.entry_score_text(k)));
         scores_[i]->adjustSize();
     }
+    markChosenRow();
 }
 
 std::vector<tarvo::ScoreEntry> Ttop_ten::entries() const
@@ -264,9 +284,14 @@ std::vector<tarvo::ScoreEntry> Ttop_ten::entries() const
     return rows;
 }
 
+int Ttop_ten::chosenRow() const
+{
+    return chosen_ != 0 ? chosen_ : firstRow_;
+}
+
 std::optional<tarvo::ScoreEntry> Ttop_ten::chosenEntry() const
 {
-    const int k = chosen_ != 0 ? chosen_ : (new_score_ > 0 ? new_rank_ : 1);
+    const int k = chosenRow();
     if (table_.score(k) <= 0)
         return std::nullopt;
     return tarvo::ScoreEntry{table_.score(k), table_.entry_name(k)};
@@ -274,37 +299,34 @@ std::optional<tarvo::ScoreEntry> Ttop_ten::chosenEntry() const
 
 bool Ttop_ten::chosenIsJustOffered() const
 {
-    return new_score_ > 0 && (chosen_ == 0 || chosen_ == new_rank_);
+    return justEntered_ != 0 && chosenRow() == justEntered_;
 }
 
 void Ttop_ten::chooseRow(int step)
 {
-    // The first press shows the row F8 would take; the next ones move it.
-    if (chosen_ == 0)
-        chosen_ = new_score_ > 0 ? new_rank_ : 1;
-    else
-        chosen_ = std::clamp(chosen_ + step, 1, tarvo::score_entries);
+    int lastFilled = 1;
+    while (lastFilled < tarvo::score_entries && table_.score(lastFilled + 1) > 0)
+        ++lastFilled;
+    chosen_ = std::clamp(chosenRow() + step, 1, std::max(lastFilled, chosenRow()));
     markChosenRow();
 }
 
 void Ttop_ten::markChosenRow()
 {
-    for (int k = 1; k <= tarvo::score_entries; ++k) {
-        const auto i = static_cast<std::size_t>(k - 1);
-        const QString look =
-            k == chosen_ ? QStringLiteral("background-color: rgb(255, 236, 160);") : QString();
-        names_[i]->setStyleSheet(look);
-        scores_[i]->setStyleSheet(look);
+    const int k = chosenRow();
+    if (entering_ || table_.score(k) <= 0) {
+        rowMark_->hide();
+        return;
     }
+    ZoomLayout::of(this).place(rowMark_, rowMarkRect(k));
+    rowMark_->lower();
+    rowMark_->show();
 }
 
 void Ttop_ten::FormActivate()
 {
     setWindowTitle(captionBlanks + QCoreApplication::translate("Ttop_ten", "Top Ten Scores"));
-    if (chosen_ != 0) {
-        chosen_ = 0;
-        markChosenRow();
-    }
+    chosen_ = 0;
     hideSaveFailure();
     nameNote_->hide();
     if (failureWhileHidden_) {
@@ -317,6 +339,8 @@ void Ttop_ten::FormActivate()
     Button1_->setFocus();
     new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
     const int rank = tarvo::offer_score(table_, new_score_);
+    firstRow_ = rank != 0 ? rank : 1;
+    justEntered_ = rank;
     if (rank == 0) {
         Edit1_->hide();
         fill_table(); // the table may have taken in another copy's scores

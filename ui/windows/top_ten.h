@@ -42,7 +42,7 @@ public:
     // The ten entries as the table holds them.
     std::vector<tarvo::ScoreEntry> entries() const;
     // The row chosen with Up and Down; until then the row of the score just
-    // entered, or else the best.
+    // entered, or else the best. The window marks it while no name is typed.
     std::optional<tarvo::ScoreEntry> chosenEntry() const;
     // Whether the chosen row is the one the last showing's game entered.
     bool chosenIsJustOffered() const;
@@ -77,8 +77,13 @@ private:
     void FormActivate();
     void Edit1Exit();
     void Button1Click();
-    // Up and Down move the chosen row (F8 shows its game).
+    // The row F8 shows the game of: the one chosen with Up and Down, or
+    // until then the score just entered, or else the best.
+    int chosenRow() const;
+    // Up and Down move the chosen row, within the rows that hold a score.
     void chooseRow(int step);
+    // The band behind the chosen row, hidden while a name is typed or when
+    // the row holds no score.
     void markChosenRow();
 
     QWidget* main_;
@@ -90,12 +95,15 @@ private:
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
     int chosen_ = 0;        // the row chosen with Up and Down; 0: none yet
+    int firstRow_ = 1;      // the row chosen until Up or Down
+    int justEntered_ = 0;   // the row this showing's score entered; 0: none
     bool saveFailureTold_ = false;
     bool noteTellsWaiting_ = false;
     bool failureWhileHidden_ = false; // to be told at the next showing
 
     std::array<QLabel*, tarvo::score_entries> names_{};
     std::array<QLabel*, tarvo::score_entries> scores_{};
+    QWidget* rowMark_; // behind the chosen row's number, name and score
     QLineEdit* Edit1_;
     OkButton* Button1_;
     QLabel* saveNote_;  // below the button, only when a score could not be saved or waits
