@@ -259,6 +259,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Die Wiederholung dieses Spiels konnte nicht gespeichert werden: %1 Das Spiel geht weiter wie bisher.</translation>
     </message>
+    <message>
+        <source>Your score still waits to be saved: another program is using %1. It is kept, and saved the next time Tarvo2 starts.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Dein Ergebnis wartet noch aufs Speichern: Ein anderes Programm benutzt %1. Es wird aufbewahrt und beim nächsten Start von Tarvo2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The score that waited when Tarvo2 last ended has been saved in the top ten.</source>
+        <translation>Das Ergebnis, das beim letzten Beenden von Tarvo2 noch wartete, ist jetzt in der Bestenliste gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -903,6 +912,10 @@ Grafikkarte mit
         <source>line %1 is not one a recording of the game writes.</source>
         <extracomment>%1 is a line number.</extracomment>
         <translation>Zeile %1 ist keine, die eine Aufnahme des Spiels schreibt.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Es wurde noch kein Spiel aufgezeichnet.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>No se pudo guardar la repetición de esta partida: %1 El juego sigue como antes.</translation>
     </message>
+    <message>
+        <source>Your score still waits to be saved: another program is using %1. It is kept, and saved the next time Tarvo2 starts.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Tu puntuación aún espera para guardarse: otro programa está usando %1. Se conserva y se guardará la próxima vez que se inicie Tarvo2.</translation>
+    </message>
+    <message>
+        <source>The score that waited when Tarvo2 last ended has been saved in the top ten.</source>
+        <translation>La puntuación que esperaba cuando Tarvo2 se cerró por última vez se ha guardado en la tabla de récords.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -903,6 +912,10 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
         <source>line %1 is not one a recording of the game writes.</source>
         <extracomment>%1 is a line number.</extracomment>
         <translation>la línea %1 no es de las que escribe una grabación del juego.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Todavía no se ha grabado ninguna partida.</translation>
     </message>
 </context>
 <context>

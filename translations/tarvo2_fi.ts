@@ -259,6 +259,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Tämän pelin uusintaa ei voitu tallentaa: %1 Peli jatkuu kuten ennenkin.</translation>
     </message>
+    <message>
+        <source>Your score still waits to be saved: another program is using %1. It is kept, and saved the next time Tarvo2 starts.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Pisteesi odottavat yhä tallennusta: toinen ohjelma käyttää tiedostoa %1. Ne säilytetään ja tallennetaan, kun Tarvo2 käynnistetään seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>The score that waited when Tarvo2 last ended has been saved in the top ten.</source>
+        <translation>Pisteet, jotka odottivat Tarvo2:n edellisen kerran päättyessä, on nyt tallennettu kymmenen parhaan listaan.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -903,6 +912,10 @@ näytönohjain,
         <source>line %1 is not one a recording of the game writes.</source>
         <extracomment>%1 is a line number.</extracomment>
         <translation>rivi %1 ei ole sellainen, jonka pelin tallennus kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Yhtään peliä ei ole vielä tallennettu.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Le replay de cette partie n&apos;a pas pu être enregistré : %1 Le jeu continue comme avant.</translation>
     </message>
+    <message>
+        <source>Your score still waits to be saved: another program is using %1. It is kept, and saved the next time Tarvo2 starts.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Ton score attend encore d&apos;être enregistré&#xa0;: un autre programme utilise %1. Il est conservé et sera enregistré au prochain démarrage de Tarvo2.</translation>
+    </message>
+    <message>
+        <source>The score that waited when Tarvo2 last ended has been saved in the top ten.</source>
+        <translation>Le score qui attendait à la dernière fermeture de Tarvo2 a été enregistré dans le tableau des meilleurs scores.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -904,6 +913,10 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
         <source>line %1 is not one a recording of the game writes.</source>
         <extracomment>%1 is a line number.</extracomment>
         <translation>la ligne %1 n’est pas de celles qu’écrit un enregistrement du jeu.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Il replay di questa partita non è stato salvato: %1 Il gioco continua come prima.</translation>
     </message>
+    <message>
+        <source>Your score still waits to be saved: another program is using %1. It is kept, and saved the next time Tarvo2 starts.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Il tuo punteggio aspetta ancora di essere salvato: un altro programma sta usando %1. Viene conservato e salvato al prossimo avvio di Tarvo2.</translation>
+    </message>
+    <message>
+        <source>The score that waited when Tarvo2 last ended has been saved in the top ten.</source>
+        <translation>Il punteggio che aspettava alla chiusura precedente di Tarvo2 è stato salvato nella classifica.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -903,6 +912,10 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
         <source>line %1 is not one a recording of the game writes.</source>
         <extracomment>%1 is a line number.</extracomment>
         <translation>la riga %1 non è una di quelle che scrive una registrazione del gioco.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Non è ancora stata registrata nessuna partita.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,15 @@
         <extracomment>%1 is the reason, the end of a sentence (&quot;the disk is full.&quot;).</extracomment>
         <translation>Nie udało się zapisać powtórki tej gry: %1 Gra toczy się dalej jak wcześniej.</translation>
     </message>
+    <message>
+        <source>Your score still waits to be saved: another program is using %1. It is kept, and saved the next time Tarvo2 starts.</source>
+        <extracomment>%1 is the score file&apos;s path.</extracomment>
+        <translation>Twój wynik wciąż czeka na zapisanie: inny program używa pliku %1. Zostanie zachowany i zapisany przy następnym uruchomieniu Tarvo2.</translation>
+    </message>
+    <message>
+        <source>The score that waited when Tarvo2 last ended has been saved in the top ten.</source>
+        <translation>Wynik, który czekał przy ostatnim zamknięciu Tarvo2, został zapisany na liście najlepszych.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -902,6 +911,10 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
         <source>line %1 is not one a recording of the game writes.</source>
         <extracomment>%1 is a line number.</extracomment>
         <translation>wiersz %1 nie jest takim, jaki zapisuje nagranie gry.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Nie nagrano jeszcze żadnej gry.</translation>
     </message>
 </context>
 <context>
