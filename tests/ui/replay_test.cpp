@@ -10,6 +10,7 @@
 #include "store/replay_file.h"
 #include "ui/main/tform1.h"
 #include "ui/replay/watch_window.h"
+#include "ui/view/zoom.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
 #include "window_test.h"
@@ -208,6 +209,29 @@ private slots:
         QTRY_VERIFY(!whole.checking());
         QCOMPARE(whole.problem(), QString());
         QVERIFY(!message->isVisible() || message->window() != &whole);
+    }
+
+    // The board of the replay lies over the main window's, at every zoom.
+    void theWindowCoversTheMainWindow_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (const int percent : {100, 125, 175})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+
+    void theWindowCoversTheMainWindow()
+    {
+        QFETCH(int, percent);
+        const tarvo::ui::Zoom zoom(percent);
+        tarvo::ui::ZoomLevel::instance().set(zoom);
+        main_->setFixedSize(zoom(QSize(660, 460)));
+        main_->move(200, 150);
+        QTRY_VERIFY(main_->frameGeometry() != main_->geometry());
+        WatchWindow window(main_.get(), shortGame(), sounds_.player());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.geometry(), main_->geometry());
+        tarvo::ui::ZoomLevel::instance().set(tarvo::ui::Zoom());
     }
 
     // After the end, Space and N do nothing; a replay that cannot be played

@@ -5,18 +5,21 @@
 #include "store/waiting_scores.h"
 #include "ui/main/quit_signals.h"
 #include "ui/main/tform1.h"
+#include "ui/replay/watch_window.h"
 #include "ui/view/board_view.h"
 #include "ui/view/read_ahead.h"
 #include "ui/view/status_panel.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
+#include "ui/windows/top_ten.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPointer>
@@ -458,6 +461,68 @@ private slots:
         QVERIFY(QFile::exists(saved.at(0).at(0).toString()));
         QVERIFY(!form->recorder().recording());
         QCOMPARE(closer->closed(), 0); // no window, no question
+    }
+
+    // The replay is saved as the game ends: F8 on the new row of the top ten
+    // shows it while the name is still to be typed, and the name then goes
+    // into that same file.
+    void theGameThatJustEnteredTheTopTenCanBeWatchedAndNamed()
+    {
+        QDir(files.filePath("replays")).removeRecursively();
+        QFile::remove(files.filePath("Tarvo.ten"));
+        closer.reset();
+        auto form = makeForm();
+        form->setSpeedUpForTest(10);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QSignalSpy saved(form.get(), &TForm1::replaySaved);
+        Game& g = form->game();
+
+        QString savedBeforeTheName;
+        std::int32_t watchedScore = -1;
+        bool named = false;
+        QTimer topTenHand;
+        connect(&topTenHand, &QTimer::timeout, this, [&] {
+            auto* topTen = qobject_cast<tarvo::ui::Ttop_ten*>(QApplication::activeModalWidget());
+            if (topTen == nullptr || named)
+                return;
+            named = true;
+            if (!saved.isEmpty())
+                savedBeforeTheName = saved.last().at(0).toString();
+            QTimer::singleShot(20, [&] {
+                if (auto* watch = qobject_cast<tarvo::ui::WatchWindow*>(QApplication::activeModalWidget())) {
+                    watchedScore = watch->player().header().score;
+                    watch->reject();
+                }
+            });
+            auto* nameBox = topTen->findChild<QLineEdit*>();
+            QTest::keyClick(nameBox, Qt::Key_Down);
+            QTest::keyClick(nameBox, Qt::Key_Up);
+            QTest::keyClick(nameBox, Qt::Key_F8);
+            QTest::keyClicks(nameBox, QStringLiteral("ANNA"));
+            QTest::keyClick(nameBox, Qt::Key_Return);
+            topTen->done(1);
+        });
+        topTenHand.start(10);
+
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        g.score = 1234;
+        for (int life = 0; life < 3 && g.game_ended == 0; ++life) {
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !form->timer1().isEnabled());
+            const int lives = g.lives;
+            g.score = 1234;
+            g.score_unsaved = 1;
+            QTest::keyClick(form.get(), Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(g.lives < lives || g.game_ended == 1, 60000);
+        }
+        QTRY_VERIFY(named);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!savedBeforeTheName.isEmpty());
+        QCOMPARE(watchedScore, 1234);
+        QFile replay(savedBeforeTheName);
+        QVERIFY(replay.open(QIODevice::ReadOnly));
+        const QByteArray text = replay.readAll();
+        QVERIFY2(text.contains("\n# score: 1234\n# level: 1\n# name: ANNA\n"), text.left(300).constData());
     }
 
     void f8IsTheMainWindowsAndTheTopTensOnly()

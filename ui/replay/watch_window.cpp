@@ -2,7 +2,6 @@
 
 #include "ui/view/board_view.h"
 #include "ui/view/look.h"
-#include "ui/view/placement.h"
 #include "ui/view/status_panel.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/ok_button.h"
@@ -198,7 +197,17 @@ void WatchWindow::showEvent(QShowEvent* event)
         QWidget* main = parentWidget();
         while (main != nullptr && main->parentWidget() != nullptr)
             main = main->parentWidget();
-        ZoomLayout::of(this).placeWindow([this, main] { centre_over_main(main, this); });
+        // Its board over the main window's board: the two clients are the same
+        // size, so the clients are centred on each other. Centring the frames
+        // would take the main window's frame for this one's before the window
+        // manager has given it one.
+        ZoomLayout::of(this).placeWindow([this, main] {
+            if (main == nullptr)
+                return;
+            const QRect over = main->geometry();
+            setGeometry(QRect(over.left() + (over.width() - width()) / 2,
+                              over.top() + (over.height() - height()) / 2, width(), height()));
+        });
     }
     if (!event->spontaneous() && problem_.isEmpty() && !checking()) {
         clock_.restart();
