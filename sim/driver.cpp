@@ -8,6 +8,7 @@
 #include "game/snake.h"
 #include "sim/limits.h"
 #include "sim/names.h"
+#include "store/replay_file.h"
 
 #include <cerrno>
 #include <charconv>
@@ -25,9 +26,11 @@ namespace {
 
 constexpr int last_code = code::last;
 
+// A word of the script as an error line quotes it: control bytes escaped, so
+// that a file cannot drive the terminal, and a long word cut.
 std::string quoted(std::string_view s)
 {
-    return "'" + std::string(s) + "'";
+    return "'" + shown_excerpt(s, 200) + "'";
 }
 
 std::vector<std::string_view> split(std::string_view line)

@@ -208,13 +208,13 @@ HeaderReading read_replay_header(std::string_view text)
     return {std::move(header), {}, {}};
 }
 
-std::string shown_excerpt(std::string_view text, std::size_t longest)
+std::string shown_excerpt(std::string_view text, std::size_t longest, Backslash backslash)
 {
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     for (std::size_t i = 0; i < text.size() && i < longest; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F || byte == '\\') {
+        if (byte < 0x20 || byte == 0x7F || (byte == '\\' && backslash == Backslash::escaped)) {
             out.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 0xF]);
         } else {
             out += static_cast<char>(byte);
@@ -228,7 +228,9 @@ std::string shown_excerpt(std::string_view text, std::size_t longest)
 std::string describe(const ReplayProblem& p)
 {
     const std::string at = "line " + std::to_string(p.line) + ": ";
-    const std::string word = shown_excerpt(p.word, p.fault == ReplayFault::bad_line ? 160 : 60);
+    // The driver's own words (bad_line) have their quoted bytes escaped already.
+    const std::string word = p.fault == ReplayFault::bad_line ? shown_excerpt(p.word, 160, Backslash::kept)
+                                                              : shown_excerpt(p.word, 60);
     switch (p.fault) {
     case ReplayFault::none:
         return {};

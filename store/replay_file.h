@@ -91,9 +91,12 @@ struct ReplayProblem {
 // the file that are not printable come out as \xNN, and a long word is cut.
 std::string describe(const ReplayProblem& problem);
 
-// Text of a replay as it may stand in a message: control bytes as \xNN, at
-// most `longest` bytes of it followed by "..." when cut.
-std::string shown_excerpt(std::string_view text, std::size_t longest = 60);
+// Text of a replay as it may stand in a message: control bytes (and, unless
+// the text is escaped already, backslashes) as \xNN, at most `longest` bytes
+// of it followed by "..." when cut.
+enum class Backslash { escaped, kept };
+std::string shown_excerpt(std::string_view text, std::size_t longest = 60,
+                          Backslash backslash = Backslash::escaped);
 
 // What reading a header found: the header, or why the text is not a replay
 // this program reads.

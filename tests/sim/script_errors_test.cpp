@@ -57,6 +57,8 @@ const ErrorCase error_cases[] = {
     {"CallWithAnArgumentTooMany", "call lay_field 1", 1, "wrong number of arguments"},
     {"DumpWithoutWhat", "dump", 1, "wrong number of arguments"},
     {"UnknownVariable", "set scroe 5", 1, "unknown variable 'scroe'"},
+    {"ControlBytesAreNotSentToTheTerminal", "get \x1b]0;owned\x07", 1,
+     "unknown variable '\\x1b]0;owned\\x07'"},
     {"GetUnknownVariable", "get bonus", 1, "unknown variable"},
     {"OptionIsNotAGameVariable", "option score 5", 1, "unknown option 'score'"},
     {"UnknownRoutine", "call Timer1Timer", 1, "unknown routine"},
