@@ -291,10 +291,15 @@ int main(int argc, char** argv)
             // Every event loop ends, the modal windows' too.
             QCoreApplication::exit(0);
         });
+        // The file's name as given, byte for byte: it need not be UTF-8. The
+        // replay opens over the main window once that has its place on the
+        // screen, frame and all.
+        if (const std::filesystem::path replay = commandLine.replay; !replay.empty()) {
+            QObject::connect(&Form1, &tarvo::ui::TForm1::firstPainted, &Form1, [&Form1, replay] {
+                QTimer::singleShot(0, &Form1, [&Form1, replay] { Form1.watchReplay(replay); });
+            });
+        }
         Form1.show();
-        // The file's name as given, byte for byte: it need not be UTF-8.
-        if (const std::filesystem::path replay = commandLine.replay; !replay.empty())
-            QTimer::singleShot(0, &Form1, [&Form1, replay] { Form1.watchReplay(replay); });
         return QApplication::exec();
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
