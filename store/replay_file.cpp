@@ -8,6 +8,13 @@
 #include <chrono>
 #include <random>
 #include <system_error>
+#include <thread>
+
+#if defined(TARVO_POSIX_FILES)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace tarvo {
 
@@ -465,6 +472,40 @@ std::size_t script_start(std::string_view text)
 // The highest number tried for a second, third... file of one stem.
 constexpr int last_file_number = 9999;
 
+// Two copies of the game may change the index at the same moment: each
+// reading, change and writing of it holds an advisory lock on the folder
+// itself (no file of the lock's own to be planted or left behind). Another
+// program that keeps the lock is waited for a second at most; then the index
+// is changed without it, as it would be on a system without such locks.
+class IndexLock {
+public:
+    explicit IndexLock(const fs::path& folder)
+    {
+#if defined(TARVO_POSIX_FILES)
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd_ < 0)
+            return;
+        for (int tries = 0; tries < 100 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+             ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+#else
+        (void)folder;
+#endif
+    }
+    IndexLock(const IndexLock&) = delete;
+    IndexLock& operator=(const IndexLock&) = delete;
+    ~IndexLock()
+    {
+#if defined(TARVO_POSIX_FILES)
+        if (fd_ >= 0)
+            ::close(fd_); // also lets go of the lock
+#endif
+    }
+
+private:
+    int fd_ = -1;
+};
+
 } // namespace
 
 bool is_own_replay_name(std::string_view name)
@@ -624,7 +665,10 @@ ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader
         return {path, failure};
 
     // An index made anew from the folder already names the file.
+    const IndexLock held(folder_);
     std::vector<ReplayIndexRow> rows = index();
+    if (while_index_held)
+        while_index_held();
     const std::string file = path.filename().string();
     std::erase_if(rows, [&file](const ReplayIndexRow& r) { return r.file == file; });
     rows.push_back({file, "", std::max(header.score, 0), index_text(header.name), false});
@@ -636,6 +680,7 @@ ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader
 
 FileFailure ReplayFolder::set_name(const fs::path& saved, std::string_view utf8_name) const
 {
+    const IndexLock held(folder_);
     std::vector<ReplayIndexRow> rows = index();
     const std::string file = saved.filename().string();
     const auto row =
@@ -667,6 +712,7 @@ FileFailure ReplayFolder::set_name(const fs::path& saved, std::string_view utf8_
 
 FileFailure ReplayFolder::set_keep(const fs::path& saved, bool keep) const
 {
+    const IndexLock held(folder_);
     std::vector<ReplayIndexRow> rows = index();
     const std::string file = saved.filename().string();
     const auto row =
@@ -710,6 +756,7 @@ std::vector<StoredReplay> ReplayFolder::list() const
 
 void ReplayFolder::prune(std::span<const ScoreEntry> top_ten, std::size_t keep_last) const
 {
+    const IndexLock held(folder_);
     const std::vector<ReplayIndexRow> rows = index();
     std::vector<ReplayIndexRow> kept;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -192,6 +192,9 @@ public:
     // Called with the final name just before a save claims it (tests put
     // another copy's file there).
     std::function<void(const std::filesystem::path&)> before_claim;
+    // Called while a save holds the index, between reading and writing it
+    // (tests look at the lock from another process there).
+    std::function<void()> while_index_held;
 
 private:
     FileFailure write_index(std::span<const ReplayIndexRow> rows) const;

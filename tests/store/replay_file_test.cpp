@@ -2,8 +2,12 @@
 #include "temp_dir.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarvo {
 namespace {
@@ -236,6 +240,38 @@ TEST_F(Folder, FindsARowWithOrWithoutTheTablesPadding)
     EXPECT_EQ(folder().find({50, "J\xC4RVI ......"}), plain);
     EXPECT_EQ(unpadded_name("A.B."), "A.B.");
     EXPECT_EQ(unpadded_name("JÄRVI ......"), "JÄRVI");
+}
+
+// Two copies of the game saving at once each keep their row in the index: a
+// save holds the folder's lock from reading the index to writing it.
+TEST_F(Folder, ASaveHoldsTheIndexAgainstAnotherCopy)
+{
+    ReplayFolder saving(path("replays"));
+    int other_copy_locked = 0;
+    saving.while_index_held = [&] {
+        const int fd = ::open(path("replays").c_str(), O_RDONLY | O_DIRECTORY);
+        other_copy_locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : -1;
+        ::close(fd);
+    };
+    const ReplayHeader h = header_of("2026-12-17T04:18:33", 90);
+    ASSERT_FALSE(saving.save(format_replay_header(h) + "seed 1\n", h).failure);
+    EXPECT_EQ(other_copy_locked, -1);
+}
+
+TEST_F(Folder, TwoCopiesSavingTogetherKeepEveryRow)
+{
+    constexpr int each = 25;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    for (int i = 0; i < each; ++i) {
+        const ReplayHeader h = header_of("2026-12-17T04:18:33", child == 0 ? 1000 + i : 2000 + i);
+        folder().save(format_replay_header(h) + "seed 1\n", h);
+    }
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(folder().index().size(), std::size_t{2 * each});
 }
 
 // Saving never follows a link nor replaces a file: not at the temporary

@@ -413,6 +413,7 @@ void TForm1::closeEvent(QCloseEvent* event)
             QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo2"), told, QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("scoreKeptNotice"));
             box.setTextFormat(Qt::PlainText); // it quotes the file's path
+            zoomMessageBox(box);
             box.exec();
         }
     }
