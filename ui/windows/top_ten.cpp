@@ -170,9 +170,8 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
       ownTable_(std::move(own)), table_(table != nullptr ? *table : *ownTable_), rowMark_(new QWidget(this)),
-      Edit1_(new QLineEdit(this)),
-      Button1_(new OkButton(this)), saveNote_(new QLabel(this)), nameNote_(new QLabel(this)),
-      saveRetry_(new QTimer(this))
+      Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)), saveNote_(new QLabel(this)),
+      nameNote_(new QLabel(this)), saveRetry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
