@@ -20,7 +20,8 @@ constexpr int most_links = 40;
 fs::path temporary_name(const fs::path& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
-    std::string name = "." + target.filename().string() + ".";
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(1, '.');
     constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     for (int i = 0; i < 12; ++i) {
         name += digits[random() % (sizeof digits - 1)];

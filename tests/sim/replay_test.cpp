@@ -378,10 +378,14 @@ TEST(ReplayPlayer, PlaysNoMoreStepsThanLines)
 // a line past the driver's limit is refused by all of them with its words.
 TEST(ReplayPlayer, ReadsLinesAsTheDriverDoes)
 {
-    std::string crlf =
+    const std::string lf =
         std::string(header) + "seed 9\nclick training\ntick1 # +500\ntick1\ncall set_paused 1\n";
-    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2)
-        crlf.insert(at, "\r");
+    std::string crlf;
+    for (const char c : lf) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
     EXPECT_EQ(check_replay(crlf), "");
 
     const std::string long_line =
