@@ -2,6 +2,7 @@
 
 #include "ui/view/board_view.h"
 #include "ui/view/look.h"
+#include "ui/view/placement.h"
 #include "ui/view/status_panel.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/ok_button.h"
@@ -58,6 +59,14 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     applyWindowLook(this);
     ZoomLayout& layout = ZoomLayout::of(this);
     layout.fixSize(QSize(660, 460));
+    // Over the main window, also when opened from the top ten; placed before
+    // it is shown, as the other windows are, so that the window manager puts
+    // its frame where asked.
+    QWidget* over = main;
+    while (over != nullptr && over->parentWidget() != nullptr)
+        over = over->parentWidget();
+    if (over != nullptr)
+        layout.placeWindow([this, over] { centre_over_main(over, this); });
 
     board_ = new BoardView(this, devicePixelRatioF());
     board_->attach(QPoint(20, 20));
@@ -192,23 +201,6 @@ void WatchWindow::relayout(Zoom zoom)
 void WatchWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        // Over the main window, also when opened from the top ten.
-        QWidget* main = parentWidget();
-        while (main != nullptr && main->parentWidget() != nullptr)
-            main = main->parentWidget();
-        // Its board over the main window's board: the two clients are the same
-        // size, so the clients are centred on each other. Centring the frames
-        // would take the main window's frame for this one's before the window
-        // manager has given it one.
-        ZoomLayout::of(this).placeWindow([this, main] {
-            if (main == nullptr)
-                return;
-            const QRect over = main->geometry();
-            setGeometry(QRect(over.left() + (over.width() - width()) / 2,
-                              over.top() + (over.height() - height()) / 2, width(), height()));
-        });
-    }
     if (!event->spontaneous() && problem_.isEmpty() && !checking()) {
         clock_.restart();
         schedule();
@@ -451,11 +443,6 @@ void watchReplayFile(QWidget* main, const std::filesystem::path& path, const Pla
         window.showProblem(text(QT_TRANSLATE_NOOP("WatchWindow", "the file %1 cannot be read."))
                                .arg(QFile::decodeName(QByteArray::fromStdString(path.string()))));
     window.exec();
-}
-
-void watchReplayFile(QWidget* main, const QString& path, const PlaySound& playSound)
-{
-    watchReplayFile(main, std::filesystem::path(QFile::encodeName(path).toStdString()), playSound);
 }
 
 } // namespace tarvo::ui

@@ -109,7 +109,5 @@ private:
 // Opens the window over `main` for a replay file and returns when it closes.
 // The path is the file's own bytes (a name that is not UTF-8 opens too).
 void watchReplayFile(QWidget* main, const std::filesystem::path& path, const PlaySound& playSound);
-// A path of Qt's: turned into the file system's bytes with QFile::encodeName.
-void watchReplayFile(QWidget* main, const QString& path, const PlaySound& playSound);
 
 } // namespace tarvo::ui
