@@ -33,23 +33,6 @@ std::string quoted(std::string_view s)
     return "'" + shown_excerpt(s, 200) + "'";
 }
 
-std::vector<std::string_view> split(std::string_view line)
-{
-    if (const auto hash = line.find('#'); hash != std::string_view::npos)
-        line = line.substr(0, hash);
-    std::vector<std::string_view> words;
-    constexpr std::string_view blanks = " \t\r\v\f";
-    std::size_t pos = 0;
-    while ((pos = line.find_first_not_of(blanks, pos)) != std::string_view::npos) {
-        const auto end = line.find_first_of(blanks, pos);
-        words.push_back(line.substr(pos, end == std::string_view::npos ? end : end - pos));
-        if (end == std::string_view::npos)
-            break;
-        pos = end;
-    }
-    return words;
-}
-
 std::int64_t number(std::string_view word, std::int64_t min, std::int64_t max, std::string_view what)
 {
     std::int64_t value = 0;
@@ -295,6 +278,23 @@ void Driver::press(int key_code, bool alt)
     after(Handler::key);
 }
 
+std::vector<std::string_view> script_words(std::string_view line)
+{
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+        line = line.substr(0, hash);
+    std::vector<std::string_view> words;
+    constexpr std::string_view blanks = " \t\r\v\f";
+    std::size_t pos = 0;
+    while ((pos = line.find_first_not_of(blanks, pos)) != std::string_view::npos) {
+        const auto end = line.find_first_of(blanks, pos);
+        words.push_back(line.substr(pos, end == std::string_view::npos ? end : end - pos));
+        if (end == std::string_view::npos)
+            break;
+        pos = end;
+    }
+    return words;
+}
+
 void click_handler(Game& g, Click which)
 {
     switch (which) {
@@ -531,7 +531,7 @@ void Driver::print_usage(std::ostream& out)
 
 void Driver::execute(std::string_view line)
 {
-    const auto words = split(line);
+    const auto words = script_words(line);
     if (words.empty())
         return;
     const Words args = Words(words).subspan(1);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvo::sim {
 
@@ -25,6 +26,10 @@ enum class Handler { movement_tick, clock_tick, key, click };
 
 // The menu pictures of the main window.
 enum class Click { new_game, training, options, Image1, help, exit };
+
+// The words of a script line, its comment left out, as the driver reads
+// them (a replay's lines are judged by the same words).
+std::vector<std::string_view> script_words(std::string_view line);
 
 // The click handler of a menu picture, on any game.
 void click_handler(Game& g, Click which);

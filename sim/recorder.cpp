@@ -101,12 +101,6 @@ std::int32_t Recorder::take_final_score()
     return score;
 }
 
-void Recorder::name_entered(std::string name)
-{
-    if (recording_)
-        header_.name = std::move(name);
-}
-
 void Recorder::leave()
 {
     if (recording_)

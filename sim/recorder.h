@@ -56,9 +56,6 @@ public:
     // score above 0 ends the recording there: on_finished runs before the
     // top ten takes a name (ReplayFolder::set_name adds it to the file).
     std::int32_t take_final_score();
-    // The name entered in the top ten for this game, UTF-8, while the game
-    // is still recorded.
-    void name_entered(std::string name);
     // The program ends: a game in progress is recorded as it stands.
     void leave();
 

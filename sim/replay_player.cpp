@@ -17,20 +17,6 @@ namespace tarvo::sim {
 
 namespace {
 
-// The words of a line, split the way the driver splits them.
-std::vector<std::string_view> words_of(std::string_view line)
-{
-    constexpr std::string_view blanks = " \t\r\v\f";
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while ((at = line.find_first_not_of(blanks, at)) != std::string_view::npos) {
-        const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
 bool is_call(std::string_view word)
 {
     return word == "key" || word == "click" || word == "tick1" || word == "tick2" || word == "call";
@@ -157,7 +143,7 @@ void ReplayPlayer::split_lines()
         const std::string_view comment =
             hash == std::string_view::npos ? std::string_view{} : line.substr(hash);
         const std::string_view command = line.substr(0, std::min(hash, line.size()));
-        const std::vector<std::string_view> words = words_of(command);
+        const std::vector<std::string_view> words = script_words(command);
         if (words.empty())
             continue;
         if (ReplayProblem why = refusal(words, calls_before)) {
@@ -196,7 +182,7 @@ bool ReplayPlayer::may_play(const Step& step)
         fail({ReplayFault::after_the_end, step.line_number});
         return false;
     }
-    if (step.is_call && calls_played_ > 0 && starts_a_game(game(), words_of(step.command))) {
+    if (step.is_call && calls_played_ > 0 && starts_a_game(game(), script_words(step.command))) {
         fail({ReplayFault::another_game, step.line_number});
         return false;
     }

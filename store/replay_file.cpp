@@ -1,12 +1,12 @@
 #include "store/replay_file.h"
 
 #include "store/code_page.h"
+#include "store/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <random>
 #include <system_error>
 #include <thread>
 
@@ -415,45 +415,11 @@ bool is_own_part_name(std::string_view name)
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::uint64_t part_number()
-{
-    static std::random_device device;
-    static std::uint64_t count = 0;
-    const std::uint64_t clock =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ (clock * 0x9E3779B97F4A7C15ULL) ^
-           ++count;
-}
-
 // Writes `text` into a new temporary file of the folder, made exclusively
 // (never an existing file, never through a link). `part` is its path.
 FileFailure write_part(const fs::path& folder, std::string_view text, fs::path& part)
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name(part_prefix);
-        std::uint64_t n = part_number();
-        for (int i = 0; i < 16; ++i, n >>= 4)
-            name += hex[n & 0xF];
-        name.append(part_suffix);
-        part = folder / name;
-        DataFile file;
-        FileFailure failure = file.create_new(part);
-        if (failure.error == EEXIST)
-            continue;
-        if (failure)
-            return failure;
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-        failure = file.write_at(0, {bytes, text.size()});
-        if (!failure && file.size() != text.size())
-            failure = {FileProblem::other, EIO};
-        if (failure) {
-            std::error_code ignored;
-            fs::remove(part, ignored);
-        }
-        return failure;
-    }
-    return {FileProblem::other, EEXIST};
+    return write_new_file(folder, part_prefix, part_suffix, text, part);
 }
 
 // The header lines' end: where the script of a replay begins.
@@ -602,14 +568,7 @@ FileFailure ReplayFolder::write_index(std::span<const ReplayIndexRow> rows) cons
     fs::path part;
     if (FileFailure failure = write_part(folder_, format_replay_index(rows), part))
         return failure;
-    std::error_code error;
-    fs::rename(part, folder_ / replay_index_file, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        return {FileProblem::other, error.value()};
-    }
-    return {};
+    return move_over(part, folder_ / replay_index_file);
 }
 
 void ReplayFolder::remove_stale_parts() const
@@ -699,13 +658,8 @@ FileFailure ReplayFolder::set_name(const fs::path& saved, std::string_view utf8_
     fs::path part;
     if (FileFailure failure = write_part(folder_, text, part))
         return failure;
-    std::error_code error;
-    fs::rename(part, path, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        return {FileProblem::other, error.value()};
-    }
+    if (FileFailure failure = move_over(part, path))
+        return failure;
     row->name = index_text(utf8_name);
     return write_index(rows);
 }

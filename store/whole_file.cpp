@@ -1,6 +1,7 @@
 #include "store/whole_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -15,38 +16,22 @@ namespace fs = std::filesystem;
 // Links followed before a chain counts as a loop, as the system counts.
 constexpr int most_links = 40;
 
-// A name beside `target` that no file is likely to have: a dot, the file's
-// name and a random suffix. The create that uses it refuses a name taken.
-fs::path temporary_name(const fs::path& target)
+// Sixteen hexadecimal digits no other name is likely to have: random, the
+// clock and a count (two saves of one process in one clock tick differ).
+std::string random_digits()
 {
-    static std::mt19937_64 random{std::random_device{}()};
-    std::string name(1, '.');
-    name.append(target.filename().string()).append(1, '.');
-    constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    for (int i = 0; i < 12; ++i) {
-        name += digits[random() % (sizeof digits - 1)];
+    static std::random_device device;
+    static std::uint64_t count = 0;
+    const auto clock =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t n =
+        (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ (clock * 0x9E3779B97F4A7C15ULL) ^ ++count;
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string digits;
+    for (int i = 0; i < 16; ++i, n >>= 4) {
+        digits += hex[n & 0xF];
     }
-    name += ".tmp";
-    return target.parent_path() / name;
-}
-
-// The bytes in a new file of their own beside the target: never an existing
-// file, never through a link. `made` is its path.
-FileFailure write_temporary(const fs::path& target, std::string_view bytes, fs::path& made)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        made = temporary_name(target);
-        DataFile file;
-        FileFailure failure = file.create_new(made);
-        if (failure.error == EEXIST) {
-            continue;
-        }
-        if (!failure) {
-            failure = file.write_at(0, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-        }
-        return failure;
-    }
-    return {FileProblem::other, EEXIST};
+    return digits;
 }
 
 // An existing target must be a regular file that may be written, as writing
@@ -72,6 +57,46 @@ FileFailure check_existing(const fs::path& target, bool& exists, fs::perms& perm
 
 } // namespace
 
+FileFailure write_new_file(const fs::path& folder, std::string_view prefix, std::string_view suffix,
+                           std::string_view bytes, fs::path& made)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name(prefix);
+        name.append(random_digits()).append(suffix);
+        made = folder / name;
+        DataFile file;
+        FileFailure failure = file.create_new(made);
+        if (failure.error == EEXIST) {
+            continue;
+        }
+        if (failure) {
+            return failure;
+        }
+        failure = file.write_at(0, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        if (!failure && file.size() != bytes.size()) {
+            failure = {FileProblem::other, EIO};
+        }
+        if (failure) {
+            std::error_code ignored;
+            fs::remove(made, ignored);
+        }
+        return failure;
+    }
+    return {FileProblem::other, EEXIST};
+}
+
+FileFailure move_over(const fs::path& made, const fs::path& target)
+{
+    std::error_code error;
+    fs::rename(made, target, error);
+    if (!error) {
+        return {};
+    }
+    std::error_code ignored;
+    fs::remove(made, ignored);
+    return failure_of(error.value(), target, true);
+}
+
 FileFailure replace_whole_file(const fs::path& path, std::string_view bytes)
 {
     const fs::path target = link_target(path);
@@ -87,22 +112,17 @@ FileFailure replace_whole_file(const fs::path& path, std::string_view bytes)
     if (!exists && target.has_parent_path()) {
         fs::create_directories(target.parent_path(), error);
     }
-    fs::path temporary;
-    FileFailure failure = write_temporary(target, bytes, temporary);
+    std::string prefix(1, '.');
+    prefix.append(target.filename().string()).append(1, '.');
+    fs::path made;
+    if (const FileFailure failure = write_new_file(target.parent_path(), prefix, ".tmp", bytes, made)) {
+        return failure;
+    }
     // The new file keeps the old one's permissions.
-    if (!failure && exists) {
-        fs::permissions(temporary, permissions, error);
+    if (exists) {
+        fs::permissions(made, permissions, error);
     }
-    if (!failure) {
-        fs::rename(temporary, target, error);
-        if (error) {
-            failure = failure_of(error.value(), target, true);
-        }
-    }
-    if (failure) {
-        fs::remove(temporary, error);
-    }
-    return failure;
+    return move_over(made, target);
 }
 
 fs::path link_target(const fs::path& path)

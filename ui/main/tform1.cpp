@@ -310,10 +310,14 @@ void TForm1::loadScores()
 
 std::filesystem::path TForm1::waitingScoresFile() const
 {
-    if (!files_.waitingScores.empty())
-        return files_.waitingScores;
+    return !files_.waitingScores.empty() ? std::filesystem::path(files_.waitingScores)
+                                         : dataFolder() / "waiting-scores";
+}
+
+std::filesystem::path TForm1::dataFolder()
+{
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return std::filesystem::path(dataHome.toStdString()) / "tarvo2" / "waiting-scores";
+    return std::filesystem::path(dataHome.toStdString()) / "tarvo2";
 }
 
 QString TForm1::keepWaitingScores()
@@ -330,13 +334,19 @@ QString TForm1::keepWaitingScores()
     return scoreKeptForNextStartText(files_.scores);
 }
 
+QString TForm1::keepForTheEnd()
+{
+    // A game still going is kept as it stands.
+    recorder_.leave();
+    if (quitting_)
+        return {};
+    quitting_ = true;
+    return keepWaitingScores();
+}
+
 void TForm1::endBySignal()
 {
-    if (quitting_)
-        return;
-    quitting_ = true;
-    recorder_.leave();
-    if (const QString told = keepWaitingScores(); !told.isEmpty()) {
+    if (const QString told = keepForTheEnd(); !told.isEmpty()) {
         std::fprintf(stderr, "tarvo2: %s\n", told.simplified().toLocal8Bit().constData());
         std::fflush(stderr);
     }
@@ -405,27 +415,19 @@ void TForm1::deliverKey(int code, bool alt)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // A game still going is kept as it stands.
-    recorder_.leave();
-    if (!quitting_) {
-        quitting_ = true;
-        if (const QString told = keepWaitingScores(); !told.isEmpty() && isVisible()) {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo2"), told, QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("scoreKeptNotice"));
-            box.setTextFormat(Qt::PlainText); // it quotes the file's path
-            zoomMessageBox(box);
-            box.exec();
-        }
+    if (const QString told = keepForTheEnd(); !told.isEmpty() && isVisible()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo2"), told, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("scoreKeptNotice"));
+        box.setTextFormat(Qt::PlainText); // it quotes the file's path
+        zoomMessageBox(box);
+        box.exec();
     }
     QWidget::closeEvent(event);
 }
 
 std::filesystem::path TForm1::replayFolder() const
 {
-    if (!files_.replays.empty())
-        return files_.replays;
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return std::filesystem::path(dataHome.toStdString()) / "tarvo2" / "replays";
+    return !files_.replays.empty() ? std::filesystem::path(files_.replays) : dataFolder() / "replays";
 }
 
 void TForm1::keepReplay(tarvo::sim::Recording recording)
@@ -447,10 +449,10 @@ void TForm1::keepReplay(tarvo::sim::Recording recording)
 
 void TForm1::nameReplay(const QString& shownName)
 {
-    const std::string name = tarvo::unpadded_name(shownName.toStdString());
-    recorder_.name_entered(name);
+    // The recording ended as the top ten took its score.
     if (!lastReplay_.empty())
-        tarvo::ReplayFolder(replayFolder()).set_name(lastReplay_, name);
+        tarvo::ReplayFolder(replayFolder())
+            .set_name(lastReplay_, tarvo::unpadded_name(shownName.toStdString()));
 }
 
 void TForm1::showReplays()

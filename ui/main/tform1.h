@@ -146,11 +146,17 @@ private:
     // Reads the top-ten file and enters the scores an earlier run left
     // waiting for it; once.
     void loadScores();
+    // $XDG_DATA_HOME/tarvo2: the usual place of the replays and of the
+    // scores that wait.
+    static std::filesystem::path dataFolder();
     std::filesystem::path waitingScoresFile() const;
     // At the end: a score that still waits for its file is kept for the
     // next start. Returns what the player is to be told, empty when nothing
     // waits.
     QString keepWaitingScores();
+    // At the end, by the quit or a signal: the game in progress and, once,
+    // the scores that wait. Returns what the player is to be told.
+    QString keepForTheEnd();
     // The name entered in the top ten goes into the replay just saved.
     void nameReplay(const QString& shownName);
     void menuClicked(MenuStrip::Button which);

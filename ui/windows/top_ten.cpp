@@ -285,7 +285,8 @@ std::vector<tarvo::ScoreEntry> Ttop_ten::entries() const
 
 int Ttop_ten::chosenRow() const
 {
-    return chosen_ != 0 ? chosen_ : firstRow_;
+    // Until Up or Down: the row just entered, or else the best.
+    return chosen_ != 0 ? chosen_ : (justEntered_ != 0 ? justEntered_ : 1);
 }
 
 std::optional<tarvo::ScoreEntry> Ttop_ten::chosenEntry() const
@@ -338,7 +339,6 @@ void Ttop_ten::FormActivate()
     Button1_->setFocus();
     new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
     const int rank = tarvo::offer_score(table_, new_score_);
-    firstRow_ = rank != 0 ? rank : 1;
     justEntered_ = rank;
     if (rank == 0) {
         Edit1_->hide();

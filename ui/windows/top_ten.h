@@ -95,7 +95,6 @@ private:
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
     int chosen_ = 0;        // the row chosen with Up and Down; 0: none yet
-    int firstRow_ = 1;      // the row chosen until Up or Down
     int justEntered_ = 0;   // the row this showing's score entered; 0: none
     bool saveFailureTold_ = false;
     bool noteTellsWaiting_ = false;
