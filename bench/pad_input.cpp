@@ -37,7 +37,7 @@ struct Game {
         form->show();
         form->activateWindow();
         QApplication::processEvents();
-        pads = new tarvo::ui::Gamepads(*form);
+        pads = new tarvo::ui::Gamepads(*form, form->view(), form->session());
     }
     QApplication& app;
     std::unique_ptr<tarvo::ui::TForm1> form;
@@ -91,7 +91,7 @@ void BM_PadToGame(benchmark::State& state)
     std::vector<double> latenciesMs;
     QEventLoop loop;
     QElapsedTimer sincePress;
-    QObject::connect(game.form.get(), &tarvo::ui::TForm1::keyDelivered, &loop, [&] {
+    QObject::connect(&game.form->session(), &tarvo::ui::GameSession::keyDelivered, &loop, [&] {
         latenciesMs.push_back(double(sincePress.nsecsElapsed()) / 1e6);
         loop.quit();
     });

@@ -114,7 +114,7 @@ void BM_ZoomStep(benchmark::State& state)
     form.show();
     while (form.windowHandle() == nullptr || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    tarvo::trainingClick(form.game());
+    tarvo::trainingClick(form.session().game());
     // Not 200 %: its art is stored, not drawn.
     const int zooms[] = {175, 225, 250};
     const int cycle = int(state.range(0));

@@ -61,6 +61,8 @@ void LineHooks::line(std::string_view name, long long value)
 void LineHooks::redraw_board()
 {
     line("redraw_board");
+    if (Hooks* shows = display())
+        shows->redraw_board();
 }
 void LineHooks::attach_board_picture()
 {
@@ -69,38 +71,56 @@ void LineHooks::attach_board_picture()
 void LineHooks::show_lives(int lives)
 {
     line("show_lives", lives);
+    if (Hooks* shows = display())
+        shows->show_lives(lives);
 }
 void LineHooks::show_level(int level)
 {
     line("show_level", level);
+    if (Hooks* shows = display())
+        shows->show_level(level);
 }
 void LineHooks::show_goal(int goal)
 {
     line("show_goal", goal);
+    if (Hooks* shows = display())
+        shows->show_goal(goal);
 }
 void LineHooks::set_time_limit(int limit)
 {
     line("set_time_limit", limit);
+    if (Hooks* shows = display())
+        shows->set_time_limit(limit);
 }
 void LineHooks::clear_counters()
 {
     line("clear_counters");
+    if (Hooks* shows = display())
+        shows->clear_counters();
 }
 void LineHooks::apples_counter(int apples_eaten)
 {
     line("apples_counter", apples_eaten);
+    if (Hooks* shows = display())
+        shows->apples_counter(apples_eaten);
 }
 void LineHooks::time_counter(int time_count)
 {
     line("time_counter", time_count);
+    if (Hooks* shows = display())
+        shows->time_counter(time_count);
 }
 void LineHooks::score_counter(int score)
 {
     line("score_counter", score);
+    if (Hooks* shows = display())
+        shows->score_counter(score);
 }
 void LineHooks::play_sound(int event)
 {
     line("play_sound", event);
+    if (Hooks* shows = display())
+        shows->play_sound(event);
 }
 
 void LineHooks::show_level_intro(int level, LevelGoal goal)

@@ -36,6 +36,9 @@ public:
     bool quit_answer = false;
     Game* top_ten_game = nullptr;
     VirtualTimers* timers = nullptr;
+    // Also given the calls that show the game (the board, the counters, the
+    // sounds) while the lines are kept: a window that shows a replay.
+    Hooks* shown = nullptr;
 
     // True once the quit hook has run.
     bool quit_called() const { return quit_called_; }
@@ -75,6 +78,7 @@ public:
 
 private:
     bool active() const { return printing && !quit_called_; }
+    Hooks* display() const { return active() ? shown : nullptr; }
     void line(std::string_view name);
     void line(std::string_view name, long long value);
     void write(std::string text);

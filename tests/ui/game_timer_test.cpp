@@ -1,4 +1,4 @@
-#include "ui/main/game_timer.h"
+#include "ui/session/game_timer.h"
 
 #include <QElapsedTimer>
 #include <QTest>

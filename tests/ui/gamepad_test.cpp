@@ -5,6 +5,8 @@
 #include "secondary_window_driver.h"
 #include "sim/replay_player.h"
 #include "store/code_page.h"
+#include "ui/input/game_input.h"
+#include "ui/input/key_map.h"
 #include "ui/main/tform1.h"
 #include "ui/pad/axis_presses.h"
 #include "ui/pad/gamepads.h"
@@ -141,6 +143,28 @@ protected:
     }
 };
 
+// The pads' way into the game, with a trap: while trapping, the key codes
+// the buttons give are kept instead of reaching the game.
+class InputTap : public tarvo::ui::GameInput {
+public:
+    explicit InputTap(tarvo::ui::GameInput& game) : game_(game) {}
+    bool trapping = false;
+    std::vector<int> codes;
+
+    void gameKey(int code, bool alt) override
+    {
+        if (trapping)
+            codes.push_back(code);
+        else
+            game_.gameKey(code, alt);
+    }
+    bool gameRunning() const override { return game_.gameRunning(); }
+    void pauseGame() override { game_.pauseGame(); }
+
+private:
+    tarvo::ui::GameInput& game_;
+};
+
 // The directions a stick presses as it goes through the moves (x, y), each
 // move reported x first, as SDL reports the axes one at a time.
 std::vector<int> stickPresses(const std::vector<std::pair<int, int>>& moves)
@@ -177,12 +201,13 @@ private slots:
         paths.settings = files_.filePath(QStringLiteral("tv22.ini")).toStdString();
         paths.scores = files_.filePath(QStringLiteral("Tarvo.ten")).toStdString();
         form_->createSecondaryWindows(paths);
-        form_->textform()->setCloseInterval(20);
-        form_->textform2()->setCloseInterval(20);
+        form_->windows().textform()->setCloseInterval(20);
+        form_->windows().textform2()->setCloseInterval(20);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        pads_ = new Gamepads(*form_);
+        tap_ = std::make_unique<InputTap>(form_->session());
+        pads_ = new Gamepads(*form_, form_->view(), *tap_);
         QVERIFY(pads_->started());
     }
 
@@ -197,14 +222,14 @@ private slots:
     void dpadSteersARunningGame()
     {
         VirtualPad pad(*pads_, "Test Pad");
-        Game& g = form_->game();
+        Game& g = form_->session().game();
         g.rng.seed(7);
         tarvo::trainingClick(g);
         std::vector<int> delivered;
-        connect(form_.get(), &TForm1::keyDelivered, this,
+        connect(&form_->session(), &tarvo::ui::GameSession::keyDelivered, this,
                 [&delivered](int code) { delivered.push_back(code); });
         pad.press(SDL_CONTROLLER_BUTTON_START); // any key starts the waiting game
-        QVERIFY(form_->timer1().isEnabled());
+        QVERIFY(form_->session().timer1().isEnabled());
         const int turn = clearSide(g, 8);
         QVERIFY2(turn >= 0, "no clear stretch beside the start");
         pad.press(dpad[static_cast<std::size_t>(turn)]);
@@ -216,7 +241,7 @@ private slots:
     void quickTurnsQueueFromThePad()
     {
         VirtualPad pad(*pads_, "Test Pad");
-        Game& g = form_->game();
+        Game& g = form_->session().game();
         g.rng.seed(7);
         g.options.quick_turns = 1;
         tarvo::trainingClick(g);
@@ -233,14 +258,14 @@ private slots:
     void startPausesAndResumes()
     {
         VirtualPad pad(*pads_, "Test Pad");
-        tarvo::trainingClick(form_->game());
+        tarvo::trainingClick(form_->session().game());
         pad.press(SDL_CONTROLLER_BUTTON_START);
-        QVERIFY(form_->timer1().isEnabled());
+        QVERIFY(form_->session().timer1().isEnabled());
         pad.press(SDL_CONTROLLER_BUTTON_START);
-        QVERIFY(!form_->timer1().isEnabled());
-        QVERIFY(!form_->timer2().isEnabled());
+        QVERIFY(!form_->session().timer1().isEnabled());
+        QVERIFY(!form_->session().timer2().isEnabled());
         pad.press(SDL_CONTROLLER_BUTTON_START);
-        QVERIFY(form_->timer1().isEnabled());
+        QVERIFY(form_->session().timer1().isEnabled());
     }
 
     // What each button gives the main window: the key of its command.
@@ -269,7 +294,7 @@ private slots:
         QFETCH(int, axis);
         QFETCH(int, key);
         VirtualPad pad(*pads_, "Test Pad");
-        KeyTrap trap(*form_);
+        tap_->trapping = true;
         if (axis >= 0) {
             const auto trigger = static_cast<SDL_GameControllerAxis>(axis);
             pad.tilt(trigger, 32767);
@@ -277,10 +302,12 @@ private slots:
         } else {
             pad.press(static_cast<SDL_GameControllerButton>(button));
         }
-        const std::vector<QKeyCombination> expected =
-            key == Qt::Key_unknown ? std::vector<QKeyCombination>{}
-                                   : std::vector<QKeyCombination>{QKeyCombination(Qt::Key(key))};
-        QCOMPARE(trap.keys, expected);
+        // The code the key itself gives the game.
+        const std::vector<int> expected =
+            key == Qt::Key_unknown ? std::vector<int>{}
+                                   : std::vector<int>{tarvo::ui::gameKeyCode(key, Qt::NoModifier, 0,
+                                                                             tarvo::ui::ScanCodes::None)};
+        QCOMPARE(tap_->codes, expected);
     }
 
     // What each button gives a button with the focus in another window.
@@ -539,12 +566,12 @@ private slots:
     void padLostInPlayPauses()
     {
         auto pad = std::make_unique<VirtualPad>(*pads_, "Test Pad");
-        tarvo::trainingClick(form_->game());
+        tarvo::trainingClick(form_->session().game());
         pad->press(SDL_CONTROLLER_BUTTON_START);
-        QVERIFY(form_->timer1().isEnabled());
+        QVERIFY(form_->session().timer1().isEnabled());
         pad->unplug();
-        QVERIFY(!form_->timer1().isEnabled());
-        QVERIFY(!form_->timer2().isEnabled());
+        QVERIFY(!form_->session().timer1().isEnabled());
+        QVERIFY(!form_->session().timer2().isEnabled());
     }
 
     // A stick leaning past half way is one press of the way it leans most;
@@ -594,7 +621,7 @@ private slots:
     {
         VirtualPad pad(*pads_, "Test Pad");
         std::vector<int> delivered;
-        connect(form_.get(), &TForm1::keyDelivered, this,
+        connect(&form_->session(), &tarvo::ui::GameSession::keyDelivered, this,
                 [&delivered](int code) { delivered.push_back(code); });
         pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, 9000);
         pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -26000);
@@ -610,7 +637,7 @@ private slots:
         QCOMPARE(pads_->connected(),
                  (QStringList{QStringLiteral("First Pad"), QStringLiteral("Second Pad")}));
         std::vector<int> delivered;
-        connect(form_.get(), &TForm1::keyDelivered, this,
+        connect(&form_->session(), &tarvo::ui::GameSession::keyDelivered, this,
                 [&delivered](int code) { delivered.push_back(code); });
         first->press(SDL_CONTROLLER_BUTTON_DPAD_UP);
         second.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -628,7 +655,7 @@ private slots:
         delete pads_;
         QTest::ignoreMessage(QtWarningMsg,
                              "tarvo2: pads are not read: SDL could not start its game controllers (no udev)");
-        Gamepads failed(*form_, [](QString* why) {
+        Gamepads failed(*form_, form_->view(), form_->session(), [](QString* why) {
             *why = QStringLiteral("no udev");
             return std::unique_ptr<tarvo::ui::SdlPads>();
         });
@@ -637,9 +664,9 @@ private slots:
         failed.lookForPads();
         for (QTimer* timer : failed.findChildren<QTimer*>())
             QVERIFY(!timer->isActive());
-        tarvo::trainingClick(form_->game());
+        tarvo::trainingClick(form_->session().game());
         QTest::keyClick(form_.get(), Qt::Key_Space);
-        QVERIFY(form_->timer1().isEnabled());
+        QVERIFY(form_->session().timer1().isEnabled());
     }
 
     // SDL and its libraries are not loaded until a device that may be a pad
@@ -650,7 +677,7 @@ private slots:
         int starts = 0;
         bool padSeen = false;
         Gamepads later(
-            *form_,
+            *form_, form_->view(), form_->session(),
             [&starts](QString* why) {
                 ++starts;
                 return tarvo::ui::SdlPads::start(why);
@@ -716,6 +743,7 @@ private slots:
 
 private:
     QTemporaryDir files_;
+    std::unique_ptr<InputTap> tap_; // outlives the pads
     std::unique_ptr<TForm1> form_;
     Gamepads* pads_ = nullptr; // a child of the form
 };

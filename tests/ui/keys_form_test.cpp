@@ -439,19 +439,19 @@ private slots:
         files.settings = settings_;
         files.scores = dir_->filePath(QStringLiteral("Tarvo.ten")).toStdString();
         form.createSecondaryWindows(files);
-        tarvo::Game& g = form.game();
+        tarvo::Game& g = form.session().game();
         tarvo::trainingClick(g);
 
         QTest::keyClick(&form, Qt::Key_D);
         QCOMPARE(g.next_dir, 1);
-        QVERIFY(form.timer1().isEnabled());
+        QVERIFY(form.session().timer1().isEnabled());
         QTest::keyClick(&form, Qt::Key_A);
         QCOMPARE(g.next_dir, 3);
         QTest::keyClick(&form, Qt::Key_O);
-        QVERIFY(!form.timer1().isEnabled());
+        QVERIFY(!form.session().timer1().isEnabled());
         QTest::keyClick(&form, Qt::Key_W);
         QCOMPARE(g.next_dir, 0);
-        QVERIFY(form.timer1().isEnabled());
+        QVERIFY(form.session().timer1().isEnabled());
         // A letter that is no extra key steers nothing.
         QTest::keyClick(&form, Qt::Key_E);
         QCOMPARE(g.next_dir, 0);

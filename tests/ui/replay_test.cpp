@@ -59,20 +59,22 @@ private slots:
     {
         ModalCloser closer;
         auto form = makeForm();
-        form->setSpeedUpForTest(10);
-        Game& g = form->game();
+        form->session().setSpeedUpForTest(10);
+        Game& g = form->session().game();
         std::optional<Game> atTheEnd;
         QString saved;
-        connect(form.get(), &TForm1::replaySaved, form.get(), [&](const QString& path, bool failed) {
-            QVERIFY(!failed);
-            saved = path;
-        });
+        connect(&form->session(), &tarvo::ui::GameSession::replaySaved, form.get(),
+                [&](const QString& path, bool failed) {
+                    QVERIFY(!failed);
+                    saved = path;
+                });
 
         // A game lost by keys: each life runs into whatever is ahead, with a
         // turn or two on the way.
         QTest::keyClick(form.get(), Qt::Key_F1);
         for (int life = 0; life < 3 && g.game_ended == 0; ++life) {
-            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !form->timer1().isEnabled());
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr &&
+                        !form->session().timer1().isEnabled());
             const int lives = g.lives;
             QTest::keyClick(form.get(), Qt::Key_Space);
             QTest::keyClick(form.get(), life % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
@@ -82,7 +84,8 @@ private slots:
         // the top ten still to come: the game is compared as that call leaves
         // it, once the timers have stopped.
         QTRY_VERIFY_WITH_TIMEOUT(!saved.isEmpty() && QApplication::activeModalWidget() == nullptr &&
-                                     !form->timer1().isEnabled() && !form->timer2().isEnabled(),
+                                     !form->session().timer1().isEnabled() &&
+                                     !form->session().timer2().isEnabled(),
                                  60000);
         atTheEnd = g;
 
@@ -103,9 +106,9 @@ private slots:
     void aGameLeftByQuittingIsKeptAsItStands()
     {
         auto form = makeForm();
-        QSignalSpy saved(form.get(), &TForm1::replaySaved);
+        QSignalSpy saved(&form->session(), &tarvo::ui::GameSession::replaySaved);
         QTest::keyClick(form.get(), Qt::Key_F2);
-        form->recorder().movement_tick();
+        form->session().recorder().movement_tick();
         QCOMPARE(saved.count(), 0);
         form->close();
         QCOMPARE(saved.count(), 1);
@@ -295,8 +298,8 @@ private:
         paths.scores = files.filePath("Tarvo.ten").toStdString();
         paths.replays = files.filePath("replays").toStdString();
         form->createSecondaryWindows(paths);
-        form->textform()->setCloseInterval(20);
-        form->textform2()->setCloseInterval(20);
+        form->windows().textform()->setCloseInterval(20);
+        form->windows().textform2()->setCloseInterval(20);
         return form;
     }
 

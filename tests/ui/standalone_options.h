@@ -7,9 +7,13 @@
 #include <string>
 #include <utility>
 
-// The preferences and extra keys the main window gives its options window.
+// The preferences and extra keys the main window gives its options window,
+// the keys read from the preferences as the main window reads them.
 struct OptionsParts {
-    explicit OptionsParts(const std::string& settings) : preferences(settings) {}
+    explicit OptionsParts(const std::string& settings) : preferences(settings)
+    {
+        tarvo::ui::loadExtraKeys(keys, preferences);
+    }
     tarvo::ui::Preferences preferences;
     tarvo::ui::SteeringKeys keys;
 };

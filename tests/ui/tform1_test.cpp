@@ -8,6 +8,7 @@
 #include "ui/replay/watch_window.h"
 #include "ui/view/board_view.h"
 #include "ui/view/read_ahead.h"
+#include "ui/view/start_art.h"
 #include "ui/view/status_panel.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/textform.h"
@@ -127,25 +128,25 @@ private slots:
         QCOMPARE(form->minimumSize(), client);
         QCOMPARE(form->maximumSize(), client);
         QCOMPARE(form->palette().color(QPalette::Window), QColor(216, 208, 200));
-        BoardView* view = form->boardView();
+        BoardView* view = &form->surface().board();
         QCOMPARE(view->pos(), title);
         QCOMPARE(view->size(), QSize(323, 176));
-        QCOMPARE(form->panel().label("snake_label")->x(), lifeLeft);
+        QCOMPARE(form->surface().panel().label("snake_label")->x(), lifeLeft);
         QCOMPARE(form->findChild<Picture*>("exit")->geometry(), QRect(408, 2, 40, 16));
         QCOMPARE(form->findChild<Picture*>("new_game")->geometry(), QRect(20, 2, 81, 16));
         // The constructor blanks goal and limit and stops both timers.
-        QVERIFY(!form->panel().label("sc_lb")->isEnabled());
-        QVERIFY(!form->panel().label("tim_lim_label")->isEnabled());
-        QVERIFY(!form->timer1().isEnabled());
-        QVERIFY(!form->timer2().isEnabled());
-        QCOMPARE(form->timer1().interval(), 600);
-        QCOMPARE(form->timer2().interval(), 1000);
+        QVERIFY(!form->surface().panel().label("sc_lb")->isEnabled());
+        QVERIFY(!form->surface().panel().label("tim_lim_label")->isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
+        QVERIFY(!form->session().timer2().isEnabled());
+        QCOMPARE(form->session().timer1().interval(), 600);
+        QCOMPARE(form->session().timer2().interval(), 1000);
 
-        tarvo::new_gameClick(form->game());
+        tarvo::new_gameClick(form->session().game());
         QCOMPARE(view->geometry(), QRect(board, QSize(560, 420)));
-        QCOMPARE(form->game().first_show, 0);
-        QCOMPARE(form->game().level, 1);
-        QVERIFY(!form->timer1().isEnabled());
+        QCOMPARE(form->session().game().first_show, 0);
+        QCOMPARE(form->session().game().level, 1);
+        QVERIFY(!form->session().timer1().isEnabled());
         QCOMPARE(view->lastDrawn(), 28 * 21);
     }
 
@@ -165,7 +166,7 @@ private slots:
         for (const char* name : {"new_game", "training", "options", "Image1", "help", "exit", "big_apple",
                                  "clock", "score_img", "level_img", "snake_img"})
             QVERIFY2(!pictureOf(*form, name).isNull(), name);
-        QCOMPARE(form->boardView()->titlePicture().size(), QSize(323, 176));
+        QCOMPARE(form->surface().board().titlePicture().size(), QSize(323, 176));
         QVERIFY(!tarvo::ui::programIcon().isNull());
     }
 
@@ -174,7 +175,7 @@ private slots:
     void theTitleScreenTakesEveryPictureReadAhead()
     {
         QPixmapCache::clear();
-        TForm1::readAhead(tarvo::ui::Zoom(tarvo::ui::Zoom::least));
+        tarvo::ui::readAheadStartArt(tarvo::ui::Zoom(tarvo::ui::Zoom::least));
         auto form = makeForm();
         (void)tarvo::ui::programIcon();
         const QStringList untaken = tarvo::ui::ReadAhead::program().untaken();
@@ -206,7 +207,7 @@ private slots:
             QCOMPARE(pictureOf(*form, "new_game"), row.newGameLook);
             QCOMPARE(pictureOf(*form, "training"), row.trainingLook);
         }
-        QCOMPARE(form->game().menu_mode, 2);
+        QCOMPARE(form->session().game().menu_mode, 2);
     }
 
     void windowPicturesLookPressedOnlyWhileOpen_data()
@@ -242,21 +243,21 @@ private slots:
         QTest::mouseClick(picture, Qt::LeftButton);
         QCOMPARE(lookWhileOpen, stored(qPrintable(pressed)));
         QCOMPARE(picture->picture().toImage(), stored(qPrintable(normal)));
-        QVERIFY(!form->timer1().isEnabled());
-        QCOMPARE(form->game().settings_loaded, button == "Image1" ? 0 : 1);
+        QVERIFY(!form->session().timer1().isEnabled());
+        QCOMPARE(form->session().game().settings_loaded, button == "Image1" ? 0 : 1);
     }
 
     void aboutWindowShowsTheTitleBeforeAndAfterTheFirstGame()
     {
         auto form = makeForm();
-        auto* icon = form->aboutBox()->findChild<QLabel*>("ProgramIcon");
+        auto* icon = form->windows().aboutBox()->findChild<QLabel*>("ProgramIcon");
         QVERIFY(icon != nullptr);
-        const QImage title = form->boardView()->titlePicture().toImage();
-        tarvo::helpClick(form->game());
+        const QImage title = form->surface().board().titlePicture().toImage();
+        tarvo::helpClick(form->session().game());
         QCOMPARE(icon->pixmap().toImage(), title);
-        tarvo::trainingClick(form->game());
-        QCOMPARE(form->game().first_show, 0);
-        tarvo::helpClick(form->game());
+        tarvo::trainingClick(form->session().game());
+        QCOMPARE(form->session().game().first_show, 0);
+        tarvo::helpClick(form->session().game());
         QCOMPARE(icon->pixmap().toImage(), title);
     }
 
@@ -266,29 +267,29 @@ private slots:
     void keysReachTheGameAndTheTimersRun()
     {
         auto form = makeForm();
-        form->setSpeedUpForTest(10);
-        Game& g = form->game();
+        form->session().setSpeedUpForTest(10);
+        Game& g = form->session().game();
         g.rng.seed(7); // the same board every run
         tarvo::new_gameClick(g);
         QCOMPARE(g.level, 1);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
 
         // A turn towards a clear stretch of the row, so the snake lives on
         // for a few moves whatever the machine's load.
         const int turn = clearSide(g, 8);
         QVERIFY2(turn >= 0, "no clear stretch beside the start");
         int moves = 0;
-        connect(form.get(), &TForm1::movementTick, form.get(), [&] {
-            if (++moves >= 2 && g.time_count >= 1 && form->timer1().isEnabled())
+        connect(&form->session(), &tarvo::ui::GameSession::movementTick, form.get(), [&] {
+            if (++moves >= 2 && g.time_count >= 1 && form->session().timer1().isEnabled())
                 QTest::keyClick(form.get(), Qt::Key_P);
         });
         const QPoint start(g.head().col, g.head().row);
         QTest::keyClick(form.get(), arrows[static_cast<std::size_t>(turn)]);
         QCOMPARE(int(g.next_dir), turn);
-        QVERIFY(form->timer1().isEnabled());
-        QVERIFY(form->timer2().isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->timer1().isEnabled(), 60000);
+        QVERIFY(form->session().timer1().isEnabled());
+        QVERIFY(form->session().timer2().isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->session().timer1().isEnabled(), 60000);
         QVERIFY(moves >= 2);
         QVERIFY(g.time_count >= 1);
         QCOMPARE(int(g.dead), 0);
@@ -301,28 +302,29 @@ private slots:
         QCOMPARE(g.level, 2);
         QCOMPARE(g.lives, 2);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(!form->timer1().isEnabled());
-        QCOMPARE(form->panel().label("level_label")->text(), QString("2 "));
+        QVERIFY(!form->session().timer1().isEnabled());
+        QCOMPARE(form->surface().panel().label("level_label")->text(), QString("2 "));
     }
 
     void aGameIsLostByKeys()
     {
         auto form = makeForm();
-        form->setSpeedUpForTest(10);
-        Game& g = form->game();
+        form->session().setSpeedUpForTest(10);
+        Game& g = form->session().game();
         QTest::keyClick(form.get(), Qt::Key_F1);
         QCOMPARE(g.lives, 2);
         for (int life = 0; life < 3 && g.game_ended == 0; ++life) {
             // Ready: the first key lets the snake run into whatever is ahead.
-            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !form->timer1().isEnabled());
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr &&
+                        !form->session().timer1().isEnabled());
             const int lives = g.lives;
             QTest::keyClick(form.get(), Qt::Key_Space);
-            QVERIFY(form->timer1().isEnabled());
+            QVERIFY(form->session().timer1().isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(g.lives < lives || g.game_ended == 1, 60000);
         }
         QTRY_COMPARE(g.game_ended, 1);
         QCOMPARE(g.lives, 0);
-        QCOMPARE(form->panel().label("snake_label")->text(), QString("0"));
+        QCOMPARE(form->surface().panel().label("snake_label")->text(), QString("0"));
         // Enter after a lost game starts a new one.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QTest::keyClick(form.get(), Qt::Key_Return);
@@ -333,51 +335,51 @@ private slots:
     void pauseStopsEverything()
     {
         auto form = makeForm();
-        form->setSpeedUpForTest(10);
-        Game& g = form->game();
+        form->session().setSpeedUpForTest(10);
+        Game& g = form->session().game();
         tarvo::trainingClick(g);
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QVERIFY(form->timer1().isEnabled());
+        QVERIFY(form->session().timer1().isEnabled());
         QTest::keyClick(form.get(), Qt::Key_P);
-        QVERIFY(!form->timer1().isEnabled());
-        QVERIFY(!form->timer2().isEnabled());
-        const int copies = form->boardView()->copies();
+        QVERIFY(!form->session().timer1().isEnabled());
+        QVERIFY(!form->session().timer2().isEnabled());
+        const int copies = form->surface().board().copies();
         const int time = g.time_count;
         QTest::qWait(300);
-        QCOMPARE(form->boardView()->copies(), copies);
+        QCOMPARE(form->surface().board().copies(), copies);
         QCOMPARE(g.time_count, time);
         // Any other key resumes, an arrow included.
         QTest::keyClick(form.get(), Qt::Key_Left);
-        QVERIFY(form->timer1().isEnabled());
-        QVERIFY(form->timer2().isEnabled());
+        QVERIFY(form->session().timer1().isEnabled());
+        QVERIFY(form->session().timer2().isEnabled());
     }
 
     void losingTheFocusToAnotherProgramPauses()
     {
         auto form = makeForm();
-        Game& g = form->game();
+        Game& g = form->session().game();
         tarvo::trainingClick(g);
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(!form->timer1().isEnabled()); // paused stays paused
+        QVERIFY(!form->session().timer1().isEnabled()); // paused stays paused
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QVERIFY(form->timer1().isEnabled());
+        QVERIFY(form->session().timer1().isEnabled());
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(!form->timer1().isEnabled());
-        QVERIFY(!form->timer2().isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
+        QVERIFY(!form->session().timer2().isEnabled());
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
-        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
     }
 
     void quitQuestionAnsweredNoLeavesTheGamePaused()
     {
         auto form = makeForm();
         form->show();
-        tarvo::trainingClick(form->game());
+        tarvo::trainingClick(form->session().game());
         QTest::keyClick(form.get(), Qt::Key_Space);
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(closer->closed() >= 1);
         QVERIFY(form->isVisible());
-        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
     }
 
     void altF4ClosesWithoutAQuestion()
@@ -395,14 +397,14 @@ private slots:
     {
         QFile::remove(files.filePath("Tarvo.ten"));
         auto form = makeForm(QSize(1024, 768), TForm1::Creation::onFirstUse);
-        QVERIFY(form->scores() == nullptr);
+        QVERIFY(form->session().scores().table() == nullptr);
         QVERIFY(!QFile::exists(files.filePath("Tarvo.ten")));
         QSignalSpy painted(form.get(), &TForm1::firstPainted);
         form->show();
         QVERIFY(painted.wait());
-        QTRY_VERIFY(form->scores() != nullptr);
+        QTRY_VERIFY(form->session().scores().table() != nullptr);
         QCOMPARE(QFileInfo(files.filePath("Tarvo.ten")).size(), 150);
-        QVERIFY(form->topTen() == nullptr); // the window itself comes with the first key
+        QVERIFY(form->windows().topTen() == nullptr); // the window itself comes with the first key
     }
 
     // Another program holds Tarvo.ten from the name's entry to the end: the
@@ -418,7 +420,7 @@ private slots:
             const int holder = ::open(QFile::encodeName(table).constData(), O_RDWR);
             QVERIFY(holder >= 0);
             QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-            tarvo::ScoreTable& scores = *form->scores();
+            tarvo::ScoreTable& scores = *form->session().scores().table();
             QVERIFY(tarvo::commit_name(scores, tarvo::offer_score(scores, 4321), "JARVI").waiting);
             const int told = closer->closed();
             form->close();
@@ -451,15 +453,15 @@ private slots:
     void endingBySignalKeepsTheGameInProgress()
     {
         auto form = makeForm();
-        QSignalSpy saved(form.get(), &TForm1::replaySaved);
+        QSignalSpy saved(&form->session(), &tarvo::ui::GameSession::replaySaved);
         QTest::keyClick(form.get(), Qt::Key_F2);
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QVERIFY(form->recorder().recording());
+        QVERIFY(form->session().recorder().recording());
         form->endBySignal();
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.at(0).at(1).toBool(), false);
         QVERIFY(QFile::exists(saved.at(0).at(0).toString()));
-        QVERIFY(!form->recorder().recording());
+        QVERIFY(!form->session().recorder().recording());
         QCOMPARE(closer->closed(), 0); // no window, no question
     }
 
@@ -472,11 +474,11 @@ private slots:
         QFile::remove(files.filePath("Tarvo.ten"));
         closer.reset();
         auto form = makeForm();
-        form->setSpeedUpForTest(10);
+        form->session().setSpeedUpForTest(10);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QSignalSpy saved(form.get(), &TForm1::replaySaved);
-        Game& g = form->game();
+        QSignalSpy saved(&form->session(), &tarvo::ui::GameSession::replaySaved);
+        Game& g = form->session().game();
 
         QString savedBeforeTheName;
         std::int32_t finalScore = 0; // the snake may eat on its way to the last crash
@@ -510,7 +512,8 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_F1);
         g.score = 1234;
         for (int life = 0; life < 3 && g.game_ended == 0; ++life) {
-            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !form->timer1().isEnabled());
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr &&
+                        !form->session().timer1().isEnabled());
             const int lives = g.lives;
             g.score = 1234;
             g.score_unsaved = 1;
@@ -570,8 +573,8 @@ private:
         form->createSecondaryWindows(paths, when);
         if (when == TForm1::Creation::onFirstUse)
             return form;
-        form->textform()->setCloseInterval(20);
-        form->textform2()->setCloseInterval(20);
+        form->windows().textform()->setCloseInterval(20);
+        form->windows().textform2()->setCloseInterval(20);
         return form;
     }
 

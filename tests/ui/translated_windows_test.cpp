@@ -1,6 +1,7 @@
 #include "secondary_window_driver.h"
 #include "translations/languages.h"
 #include "ui/main/tform1.h"
+#include "ui/notice/save_failure.h"
 #include "ui/view/language.h"
 #include "ui/view/look.h"
 #include "ui/view/status_panel.h"
@@ -9,7 +10,6 @@
 #include "ui/windows/helpform.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/options_form.h"
-#include "ui/windows/save_failure.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
 #include "ui/windows/top_ten.h"
@@ -67,20 +67,20 @@ private slots:
         paths.settings = files_.filePath(QStringLiteral("tv22.ini")).toStdString();
         paths.scores = files_.filePath(QStringLiteral("Tarvo.ten")).toStdString();
         main.createSecondaryWindows(paths);
-        main.textform()->setCloseInterval(20);
-        main.textform2()->setCloseInterval(20);
+        main.windows().textform()->setCloseInterval(20);
+        main.windows().textform2()->setCloseInterval(20);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-        main.panel().showLevel(0);
-        expect("StatusPanel", "Tr", main.panel().label("level_label")->text());
+        main.surface().panel().showLevel(0);
+        expect("StatusPanel", "Tr", main.surface().panel().label("level_label")->text());
 
-        checkOptions(main.optionsForm());
-        checkAbout(main.aboutBox());
-        checkHelp(main.aboutBox());
-        checkMessages(main.textform());
-        checkIntroduction(main.textform2());
-        checkTopTen(main.topTen());
+        checkOptions(main.windows().optionsForm());
+        checkAbout(main.windows().aboutBox());
+        checkHelp(main.windows().aboutBox());
+        checkMessages(main.windows().textform());
+        checkIntroduction(main.windows().textform2());
+        checkTopTen(main.windows().topTen());
         checkGameComplete(&main);
         checkSaveFailures();
     }

@@ -191,16 +191,16 @@ private slots:
             TForm1 narrow(QSize(640, 480));
             for (TForm1* form : {&main, &narrow}) {
                 for (int level : {0, 16}) {
-                    form->panel().showLevel(level);
+                    form->surface().panel().showLevel(level);
                     faults << textFaults(form);
                 }
             }
         } else if (window == QLatin1String("options")) {
-            faults << textFaults(main.optionsForm());
+            faults << textFaults(main.windows().optionsForm());
         } else if (window == QLatin1String("about")) {
-            faults << textFaults(main.aboutBox());
+            faults << textFaults(main.windows().aboutBox());
         } else if (window == QLatin1String("help")) {
-            Thelpform help(main.aboutBox(), [](int) {});
+            Thelpform help(main.windows().aboutBox(), [](int) {});
             faults << textFaults(&help);
         } else if (window == QLatin1String("message")) {
             for (int cause = 0; cause <= 9; ++cause) {
@@ -208,7 +208,7 @@ private slots:
                     faults << textFaults(shown);
                     pressKey(shown, Qt::Key_Space);
                 });
-                main.textform()->show_message(cause);
+                main.windows().textform()->show_message(cause);
             }
         } else if (window == QLatin1String("introduction")) {
             // The longest goals the levels give, with the widest numbers.
@@ -222,14 +222,14 @@ private slots:
                     faults << textFaults(shown);
                     pressKey(shown, Qt::Key_Space);
                 });
-                main.textform2()->show_level_intro(16, goal);
+                main.windows().textform2()->show_level_intro(16, goal);
             }
         } else if (window == QLatin1String("top_ten")) {
             whenModalShown([&faults](QWidget* shown) {
                 faults << textFaults(shown);
                 pressKey(shown, Qt::Key_Escape);
             });
-            main.topTen()->showModal();
+            main.windows().topTen()->showModal();
         } else if (window == QLatin1String("game_complete")) {
             Tgame_compl complete(&main);
             faults << textFaults(&complete);
@@ -242,7 +242,7 @@ private slots:
                 QTest::mouseClick(part<QPushButton>(options, "Keys"), Qt::LeftButton);
                 options->close();
             });
-            main.optionsForm()->showModal();
+            main.windows().optionsForm()->showModal();
         } else if (window == QLatin1String("save_failure")) {
             faults << saveFailureFaults(&main);
         } else if (window == QLatin1String("top_ten_notes")) {

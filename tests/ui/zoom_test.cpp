@@ -1,6 +1,7 @@
 #include "art/sprites.h"
 #include "game/control.h"
 #include "ui/main/tform1.h"
+#include "ui/notice/save_failure.h"
 #include "ui/prefs/preferences.h"
 #include "ui/view/board_view.h"
 #include "ui/view/program_art.h"
@@ -9,7 +10,6 @@
 #include "ui/view/zoom.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/options_form.h"
-#include "ui/windows/save_failure.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
 
@@ -242,9 +242,9 @@ private slots:
         QCOMPARE(form->findChild<Picture*>("exit")->geometry(), zoom(QRect(408, 2, 40, 16)));
         const QSize apple = tarvo::ui::programPicture("apple", Zoom(), 1).size();
         QCOMPARE(form->findChild<Picture*>("big_apple")->geometry(), zoom(QRect(QPoint(600, 31), apple)));
-        QCOMPARE(form->boardView()->geometry(), zoom(QRect(100, 130, 323, 176)));
-        QCOMPARE(form->panel().label("snake_label")->pos(), zoom(QPoint(618, 372)));
-        QCOMPARE(form->panel().label("snake_label")->font().pixelSize(), zoom(20));
+        QCOMPARE(form->surface().board().geometry(), zoom(QRect(100, 130, 323, 176)));
+        QCOMPARE(form->surface().panel().label("snake_label")->pos(), zoom(QPoint(618, 372)));
+        QCOMPARE(form->surface().panel().label("snake_label")->font().pixelSize(), zoom(20));
 
         form->setGeometry(QRect(QPoint(50, 40), form->size()));
         form->show();
@@ -253,8 +253,8 @@ private slots:
         const QSize mainSize = form->frameGeometry().size();
         bool seen = false;
         // The windows stay until looked at.
-        form->textform()->setCloseInterval(60000);
-        form->textform2()->setCloseInterval(60000);
+        form->windows().textform()->setCloseInterval(60000);
+        form->windows().textform2()->setCloseInterval(60000);
         // Centred over the main window: the offset is half the difference.
         const auto centred = [&](QWidget* window) {
             const QSize outer = window->frameGeometry().size();
@@ -305,7 +305,7 @@ private slots:
                 QCOMPARE(text->x(), (window->width() - text->width()) / 2);
             },
             &seen);
-        form->textform()->show_message(4);
+        form->windows().textform()->show_message(4);
         QVERIFY(seen);
 
         whenShown(
@@ -363,7 +363,7 @@ private slots:
     void controlsFollowTheZoom()
     {
         makeForm();
-        QWidget* options = form->optionsForm();
+        QWidget* options = form->windows().optionsForm();
         const auto metric = [options](QStyle::PixelMetric which) {
             return options->style()->pixelMetric(which, nullptr, options);
         };
@@ -448,17 +448,17 @@ private slots:
         form->view().setWindowZoom(Zoom(percent));
         if (fullScreen)
             form->view().setFullScreen(true);
-        tarvo::trainingClick(form->game());
+        tarvo::trainingClick(form->session().game());
         const Zoom zoom = form->view().zoom();
         const int cell = zoom(20);
-        tarvo::ui::BoardView* board = form->boardView();
+        tarvo::ui::BoardView* board = &form->surface().board();
         QCOMPARE(board->size(), QSize(28 * cell, 21 * cell));
         QCOMPARE(board->pos(), tarvo::ui::ZoomLayout::of(form.get()).origin() + zoom(QPoint(20, 20)));
 
         const QImage sheet = tarvo::art::spriteSheet(cell / 20.0);
         const QImage shown = board->grab().toImage();
         QCOMPARE(shown.size(), QSize(28 * cell, 21 * cell));
-        const tarvo::Game& g = form->game();
+        const tarvo::Game& g = form->session().game();
         for (const QPoint at : {QPoint(1, 1), QPoint(2, 2), QPoint(14, 11), QPoint(27, 20), QPoint(28, 21)}) {
             const int code = g.board.at(at.x(), at.y());
             QVERIFY2(cellOf(shown, at.x(), at.y(), cell) == spriteOf(sheet, code, cell),
@@ -514,22 +514,22 @@ private slots:
         // A new game, paused by the second F1: the latch stays set.
         QTest::keyClick(form.get(), Qt::Key_F1);
         QTest::keyClick(form.get(), Qt::Key_F1);
-        QVERIFY(!form->timer1().isEnabled());
-        QCOMPARE(form->game().f1_latch, 1);
-        const int lives = form->game().lives;
+        QVERIFY(!form->session().timer1().isEnabled());
+        QCOMPARE(form->session().game().f1_latch, 1);
+        const int lives = form->session().game().lives;
 
         QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTEST(form->view().windowZoom().percent(), "percent");
         QTEST(form->view().fullScreen(), "fullScreen");
-        QVERIFY(!form->timer1().isEnabled());
-        QCOMPARE(form->game().f1_latch, 1);
-        QCOMPARE(form->game().lives, lives);
+        QVERIFY(!form->session().timer1().isEnabled());
+        QCOMPARE(form->session().game().f1_latch, 1);
+        QCOMPARE(form->session().game().lives, lives);
 
         // A game key at the new zoom: an arrow resumes and steers.
         QTest::keyClick(form.get(), Qt::Key_Down);
-        QVERIFY(form->timer1().isEnabled());
-        QCOMPARE(form->game().f1_latch, 0);
-        QCOMPARE(int(form->game().next_dir), 2);
+        QVERIFY(form->session().timer1().isEnabled());
+        QCOMPARE(form->session().game().f1_latch, 0);
+        QCOMPARE(int(form->session().game().next_dir), 2);
     }
 
     // Ctrl or Shift alone is still a game key, as any key is: it resumes a
@@ -549,16 +549,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::keyClick(form.get(), Qt::Key_F1);
         QTest::keyClick(form.get(), Qt::Key_F1);
-        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
         QTest::keyClick(form.get(), Qt::Key(key));
-        QVERIFY(form->timer1().isEnabled());
-        QCOMPARE(form->game().f1_latch, 0);
+        QVERIFY(form->session().timer1().isEnabled());
+        QCOMPARE(form->session().game().f1_latch, 0);
         // With the next key it goes first.
         QTest::keyClick(form.get(), Qt::Key_P);
         QTest::keyPress(form.get(), Qt::Key(key));
-        QVERIFY(!form->timer1().isEnabled());
+        QVERIFY(!form->session().timer1().isEnabled());
         QTest::keyClick(form.get(), Qt::Key_Left);
-        QVERIFY(form->timer1().isEnabled());
+        QVERIFY(form->session().timer1().isEnabled());
         QTest::keyRelease(form.get(), Qt::Key(key));
     }
 
@@ -578,7 +578,7 @@ private slots:
         const QPoint origin((screen.width() - full(660)) / 2, (screen.height() - full(460)) / 2);
         QCOMPARE(tarvo::ui::ZoomLayout::of(form.get()).origin(), origin);
         QCOMPARE(form->findChild<Picture*>("new_game")->pos(), origin + full(QPoint(20, 2)));
-        QCOMPARE(form->panel().label("snake_label")->pos(), origin + full(QPoint(618, 372)));
+        QCOMPARE(form->surface().panel().label("snake_label")->pos(), origin + full(QPoint(618, 372)));
         // The surround is the window's colour.
         const QImage shot = form->grab().toImage();
         QCOMPARE(QColor(shot.pixel(0, 0)), QColor(216, 208, 200));
@@ -881,8 +881,8 @@ private:
         paths.settings = files->filePath("tv22.ini").toStdString();
         paths.scores = files->filePath("Tarvo.ten").toStdString();
         form->createSecondaryWindows(paths);
-        form->textform()->setCloseInterval(20);
-        form->textform2()->setCloseInterval(20);
+        form->windows().textform()->setCloseInterval(20);
+        form->windows().textform2()->setCloseInterval(20);
     }
 
     std::unique_ptr<QTemporaryDir> files;

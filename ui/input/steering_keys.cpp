@@ -3,6 +3,7 @@
 #include "game/keys.h"
 #include "ui/input/virtual_keys.h"
 #include "ui/input/window_keys.h"
+#include "ui/prefs/preferences.h"
 
 #include <QCoreApplication>
 
@@ -204,6 +205,12 @@ SteeringKeys::Names SteeringKeys::names() const
     for (std::size_t i = 0; i < keys_.size(); ++i)
         names[i] = extraKeyName(keys_[i]);
     return names;
+}
+
+void loadExtraKeys(SteeringKeys& keys, Preferences& preferences)
+{
+    if (keys.load(preferences.extraKeys()))
+        preferences.setExtraKeys(keys.names());
 }
 
 } // namespace tarvo::ui

@@ -58,4 +58,10 @@ private:
     std::array<int, steering_commands> keys_{};
 };
 
+class Preferences;
+
+// The extra keys kept in tarvo2.conf, read into `keys`; a name that could not
+// be taken is cleaned out of the file at once.
+void loadExtraKeys(SteeringKeys& keys, Preferences& preferences);
+
 } // namespace tarvo::ui

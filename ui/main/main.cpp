@@ -7,10 +7,12 @@
 #include "ui/main/tick_log.h"
 #include "ui/pad/gamepads.h"
 #include "ui/pad/pad_devices.h"
+#include "ui/prefs/preferences.h"
 #include "ui/view/language.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
 #include "ui/view/read_ahead.h"
+#include "ui/view/start_art.h"
 #include "ui/view/zoom.h"
 
 #include <QApplication>
@@ -126,12 +128,13 @@ void exitAfterFirstPaint(tarvo::ui::TForm1& form, const QElapsedTimer& sinceMain
 // keys, and the steady pace it may ask for.
 void logTicks(tarvo::ui::TForm1& form, tarvo::ui::TickLog& log)
 {
-    QObject::connect(&form, &tarvo::ui::TForm1::movementTick, &form,
-                     [&form, &log] { log.tick(form.game().snake_dir); });
-    QObject::connect(&form, &tarvo::ui::TForm1::keyDelivered, &form,
-                     [&form, &log](int code) { log.gameKey(code, form.game().waiting_turns); });
+    tarvo::ui::GameSession& session = form.session();
+    QObject::connect(&session, &tarvo::ui::GameSession::movementTick, &form,
+                     [&session, &log] { log.tick(session.game().snake_dir); });
+    QObject::connect(&session, &tarvo::ui::GameSession::keyDelivered, &form,
+                     [&session, &log](int code) { log.gameKey(code, session.game().waiting_turns); });
     if (log.interval() > 0)
-        form.timer1().holdInterval(log.interval());
+        session.timer1().holdInterval(log.interval());
 }
 
 const char* const no_display =
@@ -259,8 +262,10 @@ int main(int argc, char** argv)
         QApplication::setDesktopFileName(QStringLiteral("tarvo2"));
         tarvo::ui::installFontSubstitutes();
         tarvo::ui::installLanguage(tarvo::i18n::systemLanguage());
-        const tarvo::ui::Zoom start = tarvo::ui::TForm1::restoredZoom();
-        tarvo::ui::TForm1::readAhead(start);
+        // tarvo2.conf, read once: the zoom the window is built at, then the rest.
+        tarvo::ui::Preferences preferences;
+        const tarvo::ui::Zoom start = tarvo::ui::TForm1::restoredZoom(preferences);
+        tarvo::ui::readAheadStartArt(start);
         // The thread uses the application's fonts: it ends before the
         // application does, whatever way start-up leaves.
         const auto readAheadEnds = qScopeGuard([] { tarvo::ui::ReadAhead::program().finish(); });
@@ -268,7 +273,7 @@ int main(int argc, char** argv)
         // Declared before the window, so that the log is written after the
         // window is gone.
         const std::unique_ptr<tarvo::ui::TickLog> tickLog = tarvo::ui::TickLog::fromEnvironment();
-        tarvo::ui::TForm1 Form1(QSize(), start);
+        tarvo::ui::TForm1 Form1(QSize(), start, &preferences);
         QApplication::setWindowIcon(tarvo::ui::programIcon());
         if (tickLog != nullptr)
             logTicks(Form1, *tickLog);
@@ -277,7 +282,7 @@ int main(int argc, char** argv)
         // is loaded only once a device that may be a pad is there.
         QObject::connect(&Form1, &tarvo::ui::TForm1::firstPainted, &Form1, [&Form1] {
             QTimer::singleShot(0, &Form1, [&Form1] {
-                new tarvo::ui::Gamepads(Form1, &tarvo::ui::SdlPads::start,
+                new tarvo::ui::Gamepads(Form1, Form1.view(), Form1.session(), &tarvo::ui::SdlPads::start,
                                         [] { return tarvo::ui::padDevicePresent(); });
             });
         });

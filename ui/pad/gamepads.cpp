@@ -1,8 +1,10 @@
 #include "ui/pad/gamepads.h"
 
-#include "ui/main/tform1.h"
+#include "ui/input/game_input.h"
+#include "ui/input/key_map.h"
 #include "ui/pad/name_entry.h"
 #include "ui/pad/pad_notice.h"
+#include "ui/view/view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,9 +72,9 @@ bool forwards(PadButton direction)
 
 } // namespace
 
-Gamepads::Gamepads(TForm1& form, Start start, PadSeen padSeen)
-    : QObject(&form), form_(form), start_(std::move(start)), padSeen_(std::move(padSeen)),
-      pollTimer_(new QTimer(this)), settleTimer_(new QTimer(this))
+Gamepads::Gamepads(QWidget& main, View& view, GameInput& input, Start start, PadSeen padSeen)
+    : QObject(&main), main_(main), view_(view), input_(input), start_(std::move(start)),
+      padSeen_(std::move(padSeen)), pollTimer_(new QTimer(this)), settleTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("gamepads"));
     pollTimer_->setTimerType(Qt::PreciseTimer);
@@ -188,13 +190,13 @@ void Gamepads::connectedOrNot(const PadEvent& event)
     // A game whose player has just lost the pad stops as it does when the
     // window loses the focus.
     if (!connected)
-        form_.applicationStateChanged(Qt::ApplicationInactive);
+        input_.pauseGame();
     if (notice_ == nullptr)
-        notice_ = new PadNotice(&form_);
+        notice_ = new PadNotice(&main_);
     //: %1 is the pad's name as the pad gives it ("Xbox 360 Controller").
     const char* words = connected ? QT_TRANSLATE_NOOP("Pad", "Pad connected: %1")
                                   : QT_TRANSLATE_NOOP("Pad", "Pad disconnected: %1");
-    notice_->tell(QCoreApplication::translate("Pad", words).arg(event.name), form_.view().zoom());
+    notice_->tell(QCoreApplication::translate("Pad", words).arg(event.name), view_.zoom());
     emit padsChanged();
 }
 
@@ -202,7 +204,7 @@ void Gamepads::press(PadButton button)
 {
     const PadBinding& binding = padBinding(button);
     if (binding.windowCommand != WindowCommand::none) {
-        form_.view().apply(binding.windowCommand);
+        view_.apply(binding.windowCommand);
         return;
     }
     QWidget* focus = QApplication::focusWidget();
@@ -211,14 +213,14 @@ void Gamepads::press(PadButton button)
     // button, else the main window.
     QWidget* window = focus != nullptr ? focus->window() : QApplication::activeModalWidget();
     if (window == nullptr)
-        window = &form_;
-    if (window == &form_) {
+        window = &main_;
+    if (window == &main_) {
         QKeyCombination key = binding.inPlay;
         // P only pauses; Start also goes on, as Space does (any key would).
-        if (button == PadButton::start && !form_.timer1().isEnabled())
+        if (button == PadButton::start && !input_.gameRunning())
             key = Qt::Key_Space;
         if (key.key() != Qt::Key_unknown)
-            tapKey(&form_, key);
+            input_.gameKey(gameKeyCode(key.key(), key.keyboardModifiers(), 0, ScanCodes::None), false);
         return;
     }
     pressInWindow(focus != nullptr ? focus : window, window, button);

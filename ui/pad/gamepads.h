@@ -14,14 +14,15 @@ class QWidget;
 
 namespace tarvo::ui {
 
+class GameInput;
 class PadNotice;
-class TForm1;
+class View;
 
-// The pads as one more source of the game's keys. A button press becomes the
-// key event the keyboard would give (pad_bindings.h): in the main window the
-// game's keys, so that steering goes through the same key handling as the
-// arrows; in the other windows the keys that move the focus and press the
-// buttons, which every window already understands. The top ten's name box
+// The pads as one more source of the game's keys (pad_bindings.h): in the
+// main window a button gives the game the key code its key would, through
+// the same way in as the keyboard's (GameInput); in the other windows it
+// becomes the key event that moves the focus or presses a button, which
+// every window already understands. The top ten's name box
 // takes the pad arcade-style (name_entry.h).
 //
 // Without a pad nothing runs: a new device in /dev/input (inotify) makes it
@@ -35,10 +36,12 @@ public:
     // Whether a device that may be a pad is connected (pad_devices.h).
     using PadSeen = std::function<bool()>;
 
-    // A child of the main window. SDL starts at once, or when `padSeen`
-    // first says yes.
-    explicit Gamepads(
-        TForm1& form, Start start = &SdlPads::start, PadSeen padSeen = [] { return true; });
+    // A child of the main window, whose view the zoom buttons change; the
+    // game's keys go to `input`. SDL starts at once, or when `padSeen` first
+    // says yes.
+    Gamepads(
+        QWidget& main, View& view, GameInput& input, Start start = &SdlPads::start,
+        PadSeen padSeen = [] { return true; });
     ~Gamepads() override;
 
     // The pads of the program a widget belongs to, or null when it has none.
@@ -70,7 +73,9 @@ private:
     void pressInWindow(QWidget* focus, QWidget* window, PadButton button);
     void followPadCount();
 
-    TForm1& form_;
+    QWidget& main_;
+    View& view_;
+    GameInput& input_;
     Start start_;
     PadSeen padSeen_;
     bool startFailed_ = false;

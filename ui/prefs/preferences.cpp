@@ -28,7 +28,8 @@ QString yesNo(bool on)
 
 } // namespace
 
-Preferences::Preferences(const std::string& settingsPath) : file_(pathBeside(settingsPath).toStdString())
+Preferences::Preferences(const std::string& settingsPath, SaveNotifier* notifier)
+    : file_(pathBeside(settingsPath).toStdString()), notifier_(notifier != nullptr ? notifier : &ownNotifier_)
 {
     entries_ = file_.read().value_or(tarvo::PreferenceEntries{});
 }
@@ -123,15 +124,15 @@ void Preferences::store(std::initializer_list<std::pair<const char*, QString>> v
         entries_ = std::move(*current);
     for (const auto& [name, value] : values)
         entries_.set(name, value.toUtf8().toStdString());
-    if (const tarvo::FileFailure failed = file_.write(entries_); failed && !told_ && !untold_)
+    if (const tarvo::FileFailure failed = file_.write(entries_);
+        failed && !untold_ && !notifier_->told(SavedFile::preferences))
         untold_ = failed;
 }
 
 tarvo::FileFailure Preferences::failureToTell()
 {
-    if (told_ || !untold_)
+    if (!untold_ || !notifier_->firstTime(SavedFile::preferences))
         return {};
-    told_ = true;
     return std::exchange(untold_, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/data_file.h"
 #include "store/preferences_file.h"
+#include "ui/notice/save_notifier.h"
 
 #include <QString>
 #include <array>
@@ -26,8 +27,11 @@ namespace tarvo::ui {
 // values live in memory for the run, and the failure waits to be told once.
 class Preferences {
 public:
-    // settingsPath: the path of tv22.ini; empty: its usual place.
-    explicit Preferences(const std::string& settingsPath = {});
+    // settingsPath: the path of tv22.ini; empty: its usual place. notifier:
+    // the program's record of the failures told; none: the object's own.
+    explicit Preferences(const std::string& settingsPath = {}, SaveNotifier* notifier = nullptr);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     // "tarvo2.conf" in the folder of the given tv22.ini (empty: the usual one).
     static QString pathBeside(const std::string& settingsPath);
@@ -51,6 +55,8 @@ public:
     tarvo::FileFailure failureToTell();
 
     QString path() const;
+    // From now on, failures are told once by the program's notifier.
+    void setNotifier(SaveNotifier& notifier) { notifier_ = &notifier; }
 
 private:
     QString text(const char* name) const;
@@ -61,7 +67,8 @@ private:
     tarvo::PreferencesFile file_;
     tarvo::PreferenceEntries entries_;
     tarvo::FileFailure untold_;
-    bool told_ = false;
+    SaveNotifier ownNotifier_;
+    SaveNotifier* notifier_;
 };
 
 } // namespace tarvo::ui

@@ -1,9 +1,12 @@
 #include "ui/replay/watch_window.h"
 
+#include "ui/surface/play_surface.h"
+#include "ui/surface/surface_hooks.h"
 #include "ui/view/board_view.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
 #include "ui/view/status_panel.h"
+#include "ui/view/window_sizes.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/ok_button.h"
 
@@ -14,7 +17,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace tarvo::ui {
@@ -31,23 +33,6 @@ QString text(const char* source)
     return QCoreApplication::translate("WatchWindow", source);
 }
 
-// "NAME VALUE" of a hook line.
-struct HookLine {
-    std::string_view name;
-    int value = 0;
-};
-
-HookLine parse(std::string_view line)
-{
-    const std::size_t blank = line.find(' ');
-    HookLine hook{line.substr(0, blank)};
-    if (blank != std::string_view::npos) {
-        const std::string_view rest = line.substr(blank + 1);
-        std::from_chars(rest.data(), rest.data() + rest.size(), hook.value);
-    }
-    return hook;
-}
-
 } // namespace
 
 WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSound)
@@ -58,7 +43,7 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     setWindowTitle(text(QT_TRANSLATE_NOOP("WatchWindow", "Replay")));
     applyWindowLook(this);
     ZoomLayout& layout = ZoomLayout::of(this);
-    layout.fixSize(QSize(660, 460));
+    layout.fixSize(mainClientSize(false));
     // Over the main window, also when opened from the top ten; placed before
     // it is shown, as the other windows are, so that the window manager puts
     // its frame where asked.
@@ -68,10 +53,16 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     if (over != nullptr)
         layout.placeWindow([this, over] { centre_over_main(over, this); });
 
-    board_ = new BoardView(this, devicePixelRatioF());
-    board_->attach(QPoint(20, 20));
-    layout.move(board_, QPoint(20, 20));
-    panel_ = std::make_unique<StatusPanel>(this, false, devicePixelRatioF());
+    // The game of the replay shows on a surface of its own and opens no
+    // window.
+    surface_ =
+        std::make_unique<PlaySurface>(this, false, devicePixelRatioF(), SurfacePlaces{{20, 20}, {20, 20}});
+    surface_->attachBoard();
+    hooks_ = std::make_unique<SurfaceHooks>(*surface_, player_->driver().game(), [this](int event) {
+        if (playSound_ && player_->game().options.sound_on != 0)
+            playSound_(event);
+    });
+    player_->driver().hooks().shown = hooks_.get();
     layout.onRelayout([this](Zoom zoom) { relayout(zoom); });
 
     caption_ = addLabel(this, {}, comicFont(14), colour::navy, 22, 2);
@@ -195,7 +186,7 @@ WatchWindow::~WatchWindow() = default;
 
 void WatchWindow::relayout(Zoom zoom)
 {
-    board_->setZoom(zoom, devicePixelRatioF(), player_->driver().game());
+    surface_->board().setZoom(zoom, devicePixelRatioF(), player_->driver().game());
 }
 
 void WatchWindow::showEvent(QShowEvent* event)
@@ -287,41 +278,9 @@ void WatchWindow::skipSlice()
 
 void WatchWindow::playStep(bool withSound)
 {
-    if (!player_->step()) {
-        if (player_->problem())
-            showProblem(reasonText(player_->problem()));
-        return;
-    }
-    showCalls(player_->driver().hooks().calls, withSound);
-}
-
-void WatchWindow::showCalls(const std::vector<std::string>& calls, bool withSound)
-{
-    tarvo::Game& g = player_->driver().game();
-    StatusPanel& panel = *panel_;
-    for (const std::string& line : calls) {
-        const HookLine hook = parse(line);
-        if (hook.name == "redraw_board")
-            board_->redraw(g);
-        else if (hook.name == "show_lives")
-            panel.showLives(hook.value);
-        else if (hook.name == "show_level")
-            panel.showLevel(hook.value);
-        else if (hook.name == "show_goal")
-            panel.showGoal(hook.value);
-        else if (hook.name == "set_time_limit")
-            panel.setTimeLimit(hook.value);
-        else if (hook.name == "clear_counters")
-            panel.clearCounters();
-        else if (hook.name == "apples_counter")
-            panel.refreshApples(hook.value);
-        else if (hook.name == "time_counter")
-            panel.refreshTime(hook.value);
-        else if (hook.name == "score_counter")
-            panel.refreshScore(hook.value);
-        else if (hook.name == "play_sound" && withSound && playSound_ && g.options.sound_on != 0)
-            playSound_(hook.value);
-    }
+    hooks_->setMuted(!withSound);
+    if (!player_->step() && player_->problem())
+        showProblem(reasonText(player_->problem()));
 }
 
 void WatchWindow::refreshCaption()

@@ -16,8 +16,8 @@ class QTimer;
 
 namespace tarvo::ui {
 
-class BoardView;
-class StatusPanel;
+class PlaySurface;
+class SurfaceHooks;
 
 // Shows a replay as the game looked: the board, the status panel and the
 // sounds, paced by the times the recording kept. The keys are the window's
@@ -80,7 +80,6 @@ private:
     void bankTime();
     void schedule();
     void playStep(bool withSound);
-    void showCalls(const std::vector<std::string>& calls, bool withSound);
     void refreshCaption();
     double speedFactor() const;
 
@@ -92,8 +91,8 @@ private:
     int skipLevel_ = 0;
     int skipTraining_ = 0;
     PlaySound playSound_;
-    BoardView* board_ = nullptr;
-    std::unique_ptr<StatusPanel> panel_;
+    std::unique_ptr<PlaySurface> surface_;
+    std::unique_ptr<SurfaceHooks> hooks_;
     QLabel* caption_ = nullptr;
     QLabel* keysLine_ = nullptr;
     QLabel* message_ = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/view/view.h"
 
 #include "ui/prefs/preferences.h"
+#include "ui/view/window_sizes.h"
 #include "ui/view/zoom_layout.h"
-#include "ui/windows/save_failure.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -187,7 +187,7 @@ void View::restore(Preferences& preferences)
     preferences_ = &preferences;
     windowZoom_ = restoredWindowZoom(preferences, availableArea().size(), client_, sizeOf(frame()));
     if (windowZoom_.percent() != Zoom::least) {
-        const QSize size = windowZoom_(QSize(640, 480));
+        const QSize size = windowZoom_(centred_window_size);
         window_->move(std::max(0, (screenSize_.width() - size.width()) / 2),
                       std::max(0, (screenSize_.height() - size.height()) / 2));
     }
@@ -255,7 +255,7 @@ void View::keepFullScreen()
 void View::tellFailedSave()
 {
     if (const tarvo::FileFailure failed = preferences_->failureToTell())
-        showSaveNotice(window_, preferencesNotSavedText(failed, preferences_->path().toStdString()));
+        emit preferencesNotSaved(failed);
 }
 
 } // namespace tarvo::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/data_file.h"
 #include "ui/input/window_keys.h"
 #include "ui/view/zoom.h"
 
@@ -63,6 +64,11 @@ public:
     // The main window's size changed (in full screen, the window manager's
     // doing): the zoom follows it.
     void windowResized();
+
+signals:
+    // A zoom or full screen could not be kept in the preferences: the
+    // failure the player is to be told of, once.
+    void preferencesNotSaved(const tarvo::FileFailure& failure);
 
 private:
     // The window zoom kept in the preferences, or a first start's.

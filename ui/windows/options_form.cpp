@@ -2,13 +2,13 @@
 
 #include "game/levels.h"
 #include "ui/input/steering_keys.h"
+#include "ui/notice/save_failure.h"
 #include "ui/prefs/preferences.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/ok_button.h"
-#include "ui/windows/save_failure.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -179,8 +179,6 @@ Toptions_form::Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound pl
     showModel();
     fields_.quick_turns = preferences_.quickTurns() ? 1 : 0;
     QuickTurns_->setChecked(fields_.quick_turns == 1);
-    if (steeringKeys_.load(preferences_.extraKeys()))
-        preferences_.setExtraKeys(steeringKeys_.names());
 
     connect(gameGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -211,8 +209,8 @@ void Toptions_form::showModal()
     }
     Button1_->setFocus();
     exec();
-    if (saveFailure_ && !saveFailureTold_) {
-        saveFailureTold_ = true;
+    if (saveFailure_ && !notifier_->told(SavedFile::options)) {
+        notifier_->firstTime(SavedFile::options);
         showSaveNotice(main_, optionsNotSavedText(saveFailure_, settings_.path()));
     } else if (const tarvo::FileFailure failed = preferences_.failureToTell()) {
         // Quick turns and the keys are kept in the preferences file.

@@ -3,6 +3,7 @@
 #include "game/options.h"
 #include "store/options_model.h"
 #include "store/settings.h"
+#include "ui/notice/save_notifier.h"
 #include "ui/sound/sound_event.h"
 #include "ui/windows/modal_window.h"
 
@@ -32,8 +33,8 @@ class TKeysForm;
 class Toptions_form : public ModalWindow {
     Q_OBJECT
 public:
-    // Gives the fields their start-up values, quick turns and the extra
-    // keys from the preferences. settingsPath empty: the settings file's
+    // Gives the fields their start-up values and quick turns from the
+    // preferences (the extra keys come read: loadExtraKeys). settingsPath empty: the settings file's
     // usual place.
     Toptions_form(QWidget* main, tarvo::Options& fields, PlaySound play_sound, Preferences& preferences,
                   SteeringKeys& steeringKeys, std::string settingsPath = {});
@@ -45,6 +46,8 @@ public:
     // shows it modally. When the settings could not be saved as it closed,
     // a notice after it tells the player why, the first time in a run.
     void showModal();
+    // The program's record of the failures told (the window's own until then).
+    void setNotifier(SaveNotifier& notifier) { notifier_ = &notifier; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,7 +76,8 @@ private:
     tarvo::SettingsFile settings_;
     tarvo::OptionsModel model_;
     tarvo::FileFailure saveFailure_; // of the last closing
-    bool saveFailureTold_ = false;
+    SaveNotifier ownNotifier_;
+    SaveNotifier* notifier_ = &ownNotifier_;
 
     QGroupBox* game_;
     QButtonGroup* gameGroup_;

@@ -2,12 +2,12 @@
 
 #include "store/code_page.h"
 #include "store/ranking.h"
+#include "ui/notice/save_failure.h"
 #include "ui/view/language.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/ok_button.h"
-#include "ui/windows/save_failure.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -382,7 +382,7 @@ void Ttop_ten::tellSaving(const tarvo::FileFailure& failure, bool waiting)
     }
     if (!isVisible()) {
         // Told at the next showing: the waiting there, a failure here.
-        failureWhileHidden_ = failureWhileHidden_ || (failure && !saveFailureTold_);
+        failureWhileHidden_ = failureWhileHidden_ || (failure && !notifier_->told(SavedFile::scores));
         return;
     }
     if (failure) {
@@ -410,10 +410,8 @@ void Ttop_ten::retrySaving()
 
 void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
 {
-    if (saveFailureTold_) {
+    if (!notifier_->firstTime(SavedFile::scores))
         return;
-    }
-    saveFailureTold_ = true;
     noteTellsWaiting_ = false;
     showNote(scoreNotSavedText(failure, table_.path()));
 }

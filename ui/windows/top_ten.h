@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/top_ten.h"
+#include "ui/notice/save_notifier.h"
 #include "ui/sound/sound_event.h"
 
 #include <QDialog>
@@ -46,6 +47,8 @@ public:
     std::optional<tarvo::ScoreEntry> chosenEntry() const;
     // Whether the chosen row is the one the last showing's game entered.
     bool chosenIsJustOffered() const;
+    // The program's record of the failures told (the window's own until then).
+    void setNotifier(SaveNotifier& notifier) { notifier_ = &notifier; }
 
 signals:
     // A name has been stored for the score just entered, as the table shows
@@ -96,7 +99,8 @@ private:
     bool entering_ = false; // a name is being typed at row new_rank_
     int chosen_ = 0;        // the row chosen with Up and Down; 0: none yet
     int justEntered_ = 0;   // the row this showing's score entered; 0: none
-    bool saveFailureTold_ = false;
+    SaveNotifier ownNotifier_;
+    SaveNotifier* notifier_ = &ownNotifier_;
     bool noteTellsWaiting_ = false;
     bool failureWhileHidden_ = false; // to be told at the next showing
 

@@ -1,4 +1,4 @@
-#include "ui/main/menu_strip.h"
+#include "ui/view/menu_strip.h"
 
 #include "game/state.h"
 #include "ui/view/board_view.h"

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "game/hooks.h"
+#include "ui/sound/sound_event.h"
 
 namespace tarvo::ui {
 
-class TForm1;
+class PlaySurface;
 
-// The core's calls carried to the windows of the main window: the board,
-// the status panel, the sounds, the menu strip's pressed looks, the timers
-// and the secondary windows. Nothing else happens here; what each call does
-// is the window's.
-class QtHooks : public tarvo::Hooks {
+// The core's calls that show the game, carried to a play surface: the board,
+// the status panel and the sounds. Every other call (the windows, the timers,
+// the settings) goes on to `rest` when one is given; a watched replay has
+// none, so its game opens no window.
+class SurfaceHooks : public tarvo::Hooks {
 public:
-    explicit QtHooks(TForm1& window) : window_(window) {}
+    // play: starts an effect; the caller's function decides whether the
+    // sound is on.
+    SurfaceHooks(PlaySurface& surface, const tarvo::Game& game, PlaySound play, tarvo::Hooks* rest = nullptr);
+
+    // While muted, the effects are not played (a replay skipping ahead).
+    void setMuted(bool muted) { muted_ = muted; }
 
     void redraw_board() override;
     void attach_board_picture() override;
@@ -25,6 +31,7 @@ public:
     void time_counter(int ticks) override;
     void score_counter(int score) override;
     void play_sound(int event) override;
+
     void show_level_intro(int level, LevelGoal goal) override;
     void show_message(int cause) override;
     void game_complete() override;
@@ -39,7 +46,13 @@ public:
     void timer1_interval(int ms) override;
 
 private:
-    TForm1& window_;
+    tarvo::Hooks& rest() { return *rest_; }
+
+    PlaySurface& surface_;
+    const tarvo::Game& game_;
+    PlaySound play_;
+    tarvo::Hooks* rest_;
+    bool muted_ = false;
 };
 
 } // namespace tarvo::ui

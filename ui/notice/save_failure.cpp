@@ -1,4 +1,4 @@
-#include "ui/windows/save_failure.h"
+#include "ui/notice/save_failure.h"
 
 #include "ui/view/placement.h"
 #include "ui/view/zoom_layout.h"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/state.h"
+#include "sim/recorder.h"
+#include "ui/input/game_input.h"
+#include "ui/notice/save_notifier.h"
+#include "ui/session/game_timer.h"
+#include "ui/session/replay_keeper.h"
+#include "ui/session/score_keeper.h"
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace tarvo::ui {
+
+// What makes a game run: the game itself, its two timers, the recorder that
+// every call into the game goes through, the top-ten table and the replays.
+// It is the one way into the game: the keyboard's and the pads' keys, the
+// menu's clicks, the pauses and the quit answer all come here. What the game
+// shows goes out through the hooks it is given (setHooks): a play surface,
+// and the windows where there are any.
+class GameSession : public QObject, public GameInput {
+    Q_OBJECT
+public:
+    // The files the session keeps; empty paths: the usual places.
+    struct Files {
+        std::string scores = "Tarvo.ten";
+        std::filesystem::path replays;
+        std::filesystem::path waitingScores;
+    };
+
+    // world: the recorder's clocks and the seeds of new games.
+    explicit GameSession(tarvo::sim::RecorderWorld world = clockWorld(), QObject* parent = nullptr);
+    ~GameSession() override;
+
+    // The system's clocks, and a seed from the time of day.
+    static tarvo::sim::RecorderWorld clockWorld();
+
+    tarvo::Game& game() { return game_; }
+    const tarvo::Game& game() const { return game_; }
+    tarvo::sim::Recorder& recorder() { return recorder_; }
+    GameTimer& timer1() { return timer1_; }
+    GameTimer& timer2() { return timer2_; }
+    SaveNotifier& notifier() { return notifier_; }
+    ScoreKeeper& scores() { return *scores_; }
+    ReplayKeeper& replays() { return *replays_; }
+
+    // The core's calls go to `hooks` from now on.
+    void setHooks(tarvo::Hooks& hooks);
+    // The files, before the first game.
+    void setFiles(const Files& files);
+    // The window failures are told over; none: told nowhere.
+    void setNoticeWindow(QWidget* window) { noticeWindow_ = window; }
+
+    void gameKey(int code, bool alt) override;
+    bool gameRunning() const override { return timer1_.isEnabled(); }
+    void pauseGame() override;
+    void click(tarvo::sim::Click which);
+    void quitAnswered(bool yes);
+
+    // The core's timer calls.
+    void setPaused(int p);
+    void setMovementInterval(int ms);
+
+    // At the end, by the quit or a signal: the game in progress and, once,
+    // the scores that wait. Returns what the player is to be told.
+    QString keepForTheEnd();
+
+    // Tests run the game faster: every timer interval is divided by divisor.
+    void setSpeedUpForTest(int divisor);
+
+signals:
+    // Before a key or click of the player reaches the game.
+    void inputArrives();
+    // After every movement tick has been handled.
+    void movementTick();
+    // A key code has gone to the game's key handler.
+    void keyDelivered(int code);
+    // A game's replay has been written (or could not be: failed).
+    void replaySaved(const QString& path, bool failed);
+
+private:
+    void keepReplay(const tarvo::sim::Recording& recording);
+
+    tarvo::Game game_;
+    tarvo::sim::Recorder recorder_;
+    GameTimer timer1_;
+    GameTimer timer2_;
+    SaveNotifier notifier_;
+    std::unique_ptr<ScoreKeeper> scores_;
+    std::unique_ptr<ReplayKeeper> replays_;
+    QWidget* noticeWindow_ = nullptr;
+    bool ending_ = false;
+};
+
+} // namespace tarvo::ui

@@ -1,0 +1,39 @@
+#include "ui/windows/secondary_windows.h"
+
+#include "ui/windows/about_box.h"
+#include "ui/windows/options_form.h"
+#include "ui/windows/textform.h"
+#include "ui/windows/textform2.h"
+#include "ui/windows/top_ten.h"
+
+namespace tarvo::ui {
+
+SecondaryWindows::~SecondaryWindows()
+{
+    destroy();
+}
+
+void SecondaryWindows::make(const Parts& parts)
+{
+    textform_ = new Ttextform(parts.main, parts.play);
+    textform_->setObjectName(QStringLiteral("textform"));
+    aboutBox_ = new TAboutBox(parts.main, parts.play);
+    aboutBox_->setObjectName(QStringLiteral("AboutBox"));
+    textform2_ = new Ttextform2(parts.main, parts.play, parts.stopGameTimers);
+    textform2_->setObjectName(QStringLiteral("textform2"));
+    topTen_ = new Ttop_ten(parts.main, parts.play, parts.takeFinalScore, *parts.scores);
+    topTen_->setObjectName(QStringLiteral("top_ten"));
+    topTen_->setNotifier(*parts.notifier);
+    optionsForm_ = new Toptions_form(parts.main, *parts.options, parts.play, *parts.preferences,
+                                     *parts.steeringKeys, parts.settings);
+    optionsForm_->setObjectName(QStringLiteral("options_form"));
+    optionsForm_->setNotifier(*parts.notifier);
+}
+
+void SecondaryWindows::destroy()
+{
+    delete topTen_;
+    topTen_ = nullptr;
+}
+
+} // namespace tarvo::ui

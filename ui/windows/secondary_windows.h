@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/sound/sound_event.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tarvo {
+class ScoreTable;
+struct Options;
+} // namespace tarvo
+
+namespace tarvo::ui {
+
+class Preferences;
+class SaveNotifier;
+class SteeringKeys;
+class TAboutBox;
+class Toptions_form;
+class Ttextform;
+class Ttextform2;
+class Ttop_ten;
+
+// The windows the game opens over the main window: the message, About, the
+// level introduction, the top ten and the options. Null until made.
+class SecondaryWindows {
+public:
+    // What the windows are made with.
+    struct Parts {
+        QWidget* main;
+        PlaySound play;
+        std::function<void()> stopGameTimers;
+        std::function<std::int32_t()> takeFinalScore;
+        tarvo::ScoreTable* scores;
+        tarvo::Options* options;
+        Preferences* preferences;
+        SteeringKeys* steeringKeys;
+        std::string settings;
+        SaveNotifier* notifier;
+    };
+
+    SecondaryWindows() = default;
+    SecondaryWindows(const SecondaryWindows&) = delete;
+    SecondaryWindows& operator=(const SecondaryWindows&) = delete;
+    ~SecondaryWindows();
+
+    bool made() const { return textform_ != nullptr; }
+    // Makes them, children of the main window, in this order: textform,
+    // AboutBox, textform2, top_ten, options_form.
+    void make(const Parts& parts);
+    // Deletes them; the top ten first, as it shows a table the session owns.
+    void destroy();
+
+    Ttextform* textform() const { return textform_; }
+    TAboutBox* aboutBox() const { return aboutBox_; }
+    Ttextform2* textform2() const { return textform2_; }
+    Ttop_ten* topTen() const { return topTen_; }
+    Toptions_form* optionsForm() const { return optionsForm_; }
+
+private:
+    Ttextform* textform_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    Ttextform2* textform2_ = nullptr;
+    Ttop_ten* topTen_ = nullptr;
+    Toptions_form* optionsForm_ = nullptr;
+};
+
+} // namespace tarvo::ui
