@@ -1,5 +1,6 @@
 #include "ui/input/input.h"
 
+#include "ui/input/game_input.h"
 #include "ui/input/key_map.h"
 
 #include <QKeyEvent>
@@ -61,6 +62,21 @@ void Input::forget()
 {
     heldModifier_ = 0;
     modifiersUsedByWindow_ = false;
+}
+
+bool Input::deliverPress(const QKeyEvent& event, GameInput& game)
+{
+    const bool alt = altHeld(event);
+    const GameKeys keys = press(event);
+    for (int i = 0; i < keys.count; ++i)
+        game.gameKey(keys.codes[static_cast<std::size_t>(i)], alt);
+    return keys.count > 0;
+}
+
+void Input::deliverRelease(const QKeyEvent& event, GameInput& game)
+{
+    if (const int owed = release(event); owed != 0)
+        game.gameKey(owed, altHeld(event));
 }
 
 } // namespace tarvo::ui

@@ -8,6 +8,10 @@
 class QKeyEvent;
 
 namespace tarvo::ui {
+class GameInput;
+}
+
+namespace tarvo::ui {
 
 // Turns key presses into commands: the window's own (window_keys.h), or the
 // core's key codes, the player's extra keys (SteeringKeys) taken first.
@@ -34,6 +38,10 @@ public:
     GameKeys press(const QKeyEvent& event);
     // A Ctrl or Shift let go: the game key it still owes, or 0.
     int release(const QKeyEvent& event);
+    // press() and release() with their keys given to the game, Alt as held;
+    // deliverPress is true when the press gave the game a key.
+    bool deliverPress(const QKeyEvent& event, GameInput& game);
+    void deliverRelease(const QKeyEvent& event, GameInput& game);
     // The focus went elsewhere: nothing waits any more.
     void forget();
 

@@ -13,6 +13,7 @@
 #include "ui/view/program_art.h"
 #include "ui/view/read_ahead.h"
 #include "ui/view/start_art.h"
+#include "ui/view/view.h"
 #include "ui/view/zoom.h"
 
 #include <QApplication>
@@ -264,7 +265,7 @@ int main(int argc, char** argv)
         tarvo::ui::installLanguage(tarvo::i18n::systemLanguage());
         // tarvo2.conf, read once: the zoom the window is built at, then the rest.
         tarvo::ui::Preferences preferences;
-        const tarvo::ui::Zoom start = tarvo::ui::TForm1::restoredZoom(preferences);
+        const tarvo::ui::Zoom start = tarvo::ui::View::restoredZoom(preferences);
         tarvo::ui::readAheadStartArt(start);
         // The thread uses the application's fonts: it ends before the
         // application does, whatever way start-up leaves.
@@ -292,7 +293,10 @@ int main(int argc, char** argv)
         // A signal to end keeps the game and the scores, as quitting does.
         const tarvo::ui::QuitSignals quitSignals;
         QObject::connect(&quitSignals, &tarvo::ui::QuitSignals::arrived, &Form1, [&Form1] {
-            Form1.endBySignal();
+            if (const QString told = Form1.endBySignal(); !told.isEmpty()) {
+                std::fprintf(stderr, "tarvo2: %s\n", told.simplified().toLocal8Bit().constData());
+                std::fflush(stderr);
+            }
             // Every event loop ends, the modal windows' too.
             QCoreApplication::exit(0);
         });

@@ -5,13 +5,12 @@
 #include "ui/input/key_map.h"
 #include "ui/notice/save_failure.h"
 #include "ui/prefs/preferences.h"
-#include "ui/replay/watch_window.h"
+#include "ui/replay/replay_choice.h"
 #include "ui/view/look.h"
 #include "ui/view/program_art.h"
 #include "ui/view/window_sizes.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/view/zoom_style.h"
-#include "ui/windows/about_box.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/top_ten.h"
 
@@ -19,11 +18,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <cstdio>
 
 namespace tarvo::ui {
 
@@ -44,11 +40,6 @@ TForm1::TForm1(QSize screenSize, Zoom start, Preferences* preferences)
 {
     const QSize screen = screenSize.isValid() ? screenSize : primaryScreenSize();
     narrow_ = narrowScreen(screen);
-    if (narrow_)
-        move(0, 0);
-    else
-        move((screen.width() - centred_window_size.width()) / 2,
-             (screen.height() - centred_window_size.height()) / 2);
     // Every control is made at the zoom it is first shown at.
     view_ = new View(this, mainClientSize(narrow_), screen, start);
     followZoomInControls();
@@ -63,7 +54,9 @@ TForm1::TForm1(QSize screenSize, Zoom start, Preferences* preferences)
     surface_ = std::make_unique<PlaySurface>(this, narrow_, devicePixelRatio(),
                                              PlaySurface::mainWindowPlaces(narrow_));
     connect(&ZoomLayout::of(this), &ZoomLayout::relaidOut, this, &TForm1::relayout);
-    connect(view_, &View::preferencesNotSaved, this, &TForm1::tellPreferencesNotSaved);
+    connect(view_, &View::preferencesNotSaved, this, [this](const tarvo::FileFailure& failure) {
+        showSaveNotice(this, preferencesNotSavedText(failure, this->preferences().path().toStdString()));
+    });
 
     windowHooks_ =
         std::make_unique<WindowHooks>(session_, windows_, *menu_, *surface_, *this, [this] { close(); });
@@ -86,7 +79,11 @@ TForm1::TForm1(QSize screenSize, Zoom start, Preferences* preferences)
     // Every control at the zoom the View set, now that they are all there.
     ZoomLayout::of(this).apply(view_->zoom());
 
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
+    // Another program took the focus: a running game pauses as P does.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            session_.pauseGame();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -97,14 +94,6 @@ TForm1::~TForm1()
     stopKeepingArt();
     qApp->removeEventFilter(this);
     session_.setHooks(tarvo::Game::no_hooks());
-}
-
-Zoom TForm1::restoredZoom(const Preferences& preferences)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return Zoom(Zoom::least);
-    return View::restoredZoom(preferences, *screen, mainClientSize(narrowScreen(screen->size())));
 }
 
 Preferences& TForm1::preferences()
@@ -129,15 +118,8 @@ void TForm1::relayout(Zoom zoom)
     if (painted_)
         keepArtForNextStart(zoom, ratio);
     menu_->refresh();
-    BoardView& board = surface_->board();
-    board.setZoom(zoom, ratio, session_.game());
-    board.setTitlePicture(programPicture(QStringLiteral("title"), zoom, ratio));
-    // The About box shows the title picture once it has been given one.
-    if (TAboutBox* about = windows_.aboutBox()) {
-        const auto* icon = about->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
-        if (icon != nullptr && !icon->pixmap().isNull())
-            about->setProgramIcon(board.titlePicture());
-    }
+    surface_->setZoom(zoom, ratio, session_.game());
+    windows_.titlePictureChanged(surface_->board().titlePicture());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -161,7 +143,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (target == this && !catchesKeys(watched)) {
             if (const WindowCommand command = input_.windowCommand(*key); command == WindowCommand::replays) {
-                showReplays();
+                showChosenReplay(*this, session_.replays(), windows_.topTen(), session_,
+                                 [this](int sound) { playSound(sound); });
                 return true;
             } else if (command != WindowCommand::none) {
                 view_->apply(command);
@@ -192,9 +175,7 @@ void TForm1::ensureSecondaryWindows()
     windows_.make({this, [this](int event) { playSound(event); }, [this] { session_.setPaused(1); },
                    [&recorder] { return recorder.take_final_score(); }, session_.scores().table(),
                    &session_.game().options, &kept, &input_.steeringKeys(), files_.settings,
-                   &session_.notifier()});
-    connect(windows_.topTen(), &Ttop_ten::nameCommitted, this,
-            [this](const QString& name) { session_.replays().nameLast(name); });
+                   &session_.notifier(), [this](const QString& name) { session_.replays().nameLast(name); }});
 }
 
 void TForm1::loadScores()
@@ -202,13 +183,9 @@ void TForm1::loadScores()
     if (windowsWanted_)
         session_.scores().load(this);
 }
-
-void TForm1::endBySignal()
+QString TForm1::endBySignal()
 {
-    if (const QString told = session_.keepForTheEnd(); !told.isEmpty()) {
-        std::fprintf(stderr, "tarvo2: %s\n", told.simplified().toLocal8Bit().constData());
-        std::fflush(stderr);
-    }
+    return session_.keepForTheEnd();
 }
 
 void TForm1::playSound(int event)
@@ -216,29 +193,18 @@ void TForm1::playSound(int event)
     sound_.play(event, session_.game().options.sound_on);
 }
 
-void TForm1::applicationStateChanged(Qt::ApplicationState state)
-{
-    if (state != Qt::ApplicationActive)
-        session_.pauseGame();
-}
-
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     ensureSecondaryWindows();
-    const bool alt = altHeld(*event);
-    const Input::GameKeys keys = input_.press(*event);
-    for (int i = 0; i < keys.count; ++i)
-        session_.gameKey(keys.codes[static_cast<std::size_t>(i)], alt);
     // Window managers close the window on Alt+F4 themselves; without one,
     // the window does it.
-    if (keys.count > 0 && alt && event->key() == Qt::Key_F4)
+    if (input_.deliverPress(*event, session_) && altHeld(*event) && event->key() == Qt::Key_F4)
         close();
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event)
 {
-    if (const int owed = input_.release(*event); owed != 0)
-        session_.gameKey(owed, altHeld(*event));
+    input_.deliverRelease(*event, session_);
     QWidget::keyReleaseEvent(event);
 }
 
@@ -251,50 +217,14 @@ void TForm1::focusOutEvent(QFocusEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (const QString told = session_.keepForTheEnd(); !told.isEmpty() && isVisible()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo2"), told, QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("scoreKeptNotice"));
-        box.setTextFormat(Qt::PlainText); // it quotes the file's path
-        zoomMessageBox(box);
-        box.exec();
-    }
+    if (const QString told = session_.keepForTheEnd(); !told.isEmpty() && isVisible())
+        showScoreKeptNotice(this, told);
     QWidget::closeEvent(event);
-}
-
-void TForm1::tellPreferencesNotSaved(const tarvo::FileFailure& failure)
-{
-    showSaveNotice(this, preferencesNotSavedText(failure, preferences().path().toStdString()));
-}
-
-void TForm1::showReplays()
-{
-    // F8 is the main window's and the top ten's: one replay at a time, and
-    // never over another window.
-    QWidget* modal = QApplication::activeModalWidget();
-    Ttop_ten* topTen = windows_.topTen();
-    const bool fromTopTen = topTen != nullptr && topTen->isVisible();
-    if (modal != nullptr && !(fromTopTen && modal == topTen))
-        return;
-    const ReplayKeeper& replays = session_.replays();
-    const std::optional<std::filesystem::path> path =
-        fromTopTen ? replays.ofRow(topTen->chosenEntry(), topTen->chosenIsJustOffered()) : replays.newest();
-    if (!path) {
-        const char* missing = fromTopTen
-                                  ? QT_TRANSLATE_NOOP("WatchWindow", "There is no replay of this game.")
-                                  : QT_TRANSLATE_NOOP("WatchWindow", "No game has been recorded yet.");
-        showSaveNotice(QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this,
-                       QCoreApplication::translate("WatchWindow", missing));
-        return;
-    }
-    watchReplay(*path);
 }
 
 void TForm1::watchReplay(const std::filesystem::path& path)
 {
-    // A game in play waits while a replay is watched.
-    session_.pauseGame();
-    QWidget* over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
-    watchReplayFile(over, path, [this](int event) { playSound(event); });
+    showReplay(*this, path, session_, [this](int event) { playSound(event); });
 }
 
 void TForm1::paintEvent(QPaintEvent* event)

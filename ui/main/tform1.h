@@ -39,15 +39,12 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // screenSize: the primary screen's size in pixels; empty reads it.
-    // start: the zoom the window is built at (restoredZoom()). preferences:
+    // start: the zoom the window is built at (View::restoredZoom). preferences:
     // tarvo2.conf as read at start; none: read beside the settings file of
     // createSecondaryWindows, on first use.
     explicit TForm1(QSize screenSize = {}, Zoom start = Zoom(Zoom::least),
                     Preferences* preferences = nullptr);
     ~TForm1() override;
-
-    // The zoom restoreView() will show on the primary screen.
-    static Zoom restoredZoom(const Preferences& preferences);
 
     enum class Creation { now, onFirstUse };
     // The files the game keeps, and the secondary windows. onFirstUse puts
@@ -62,9 +59,9 @@ public:
     void watchReplay(const std::filesystem::path& path);
     // A signal asks the program to end: what quitting keeps is kept (the game
     // in progress, a score that waits for its file) without the question and
-    // without a window; a score that waits is told on standard error. The
-    // caller then ends the event loops.
-    void endBySignal();
+    // without a window. Returns what the player is to be told (on standard
+    // error: no window shows). The caller then ends the event loops.
+    QString endBySignal();
 
     // The parts the window is made of, for the program's start and for tests.
     GameSession& session() { return session_; }
@@ -73,10 +70,6 @@ public:
     const SecondaryWindows& windows() const { return windows_; }
     Input& input() { return input_; }
     Preferences& preferences();
-
-public slots:
-    // Another program took the focus: a running game pauses as P does.
-    void applicationStateChanged(Qt::ApplicationState state);
 
 signals:
     // The window has been painted for the first time.
@@ -99,10 +92,6 @@ private:
     // Each picture at the new zoom; the art of other zooms let go after.
     void relayout(Zoom zoom);
     void playSound(int event);
-    // F8: the replay of the top ten's chosen row while the top ten shows,
-    // else the last game's.
-    void showReplays();
-    void tellPreferencesNotSaved(const tarvo::FileFailure& failure);
 
     GameSession session_;
     Input input_;

@@ -148,4 +148,13 @@ QWidget* showSaveNotice(QWidget* main, const QString& text)
     return notice;
 }
 
+void showScoreKeptNotice(QWidget* main, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo2"), text, QMessageBox::Ok, main);
+    box.setObjectName(QStringLiteral("scoreKeptNotice"));
+    box.setTextFormat(Qt::PlainText); // it quotes the file's path
+    zoomMessageBox(box);
+    box.exec();
+}
+
 } // namespace tarvo::ui

@@ -30,4 +30,8 @@ QString waitingScoreSavedText();
 // own, and the game goes on behind it. It deletes itself when closed.
 QWidget* showSaveNotice(QWidget* main, const QString& text);
 
+// At the end, over the main window as it closes: what happened to a score
+// that waits for its file. Returns when the player has closed it.
+void showScoreKeptNotice(QWidget* main, const QString& text);
+
 } // namespace tarvo::ui

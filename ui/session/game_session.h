@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hooks.h"
 #include "game/state.h"
 #include "sim/recorder.h"
 #include "ui/input/game_input.h"
@@ -66,6 +67,9 @@ public:
     // The core's timer calls.
     void setPaused(int p);
     void setMovementInterval(int ms);
+    // Hooks that run the session's timers and do nothing else: what a game
+    // shown without windows needs besides its play surface (SurfaceHooks).
+    tarvo::Hooks& timerHooks() { return timerHooks_; }
 
     // At the end, by the quit or a signal: the game in progress and, once,
     // the scores that wait. Returns what the player is to be told.
@@ -85,6 +89,16 @@ signals:
     void replaySaved(const QString& path, bool failed);
 
 private:
+    class TimerHooks : public tarvo::Hooks {
+    public:
+        explicit TimerHooks(GameSession& session) : session_(session) {}
+        void set_paused(int p) override { session_.setPaused(p); }
+        void timer1_interval(int ms) override { session_.setMovementInterval(ms); }
+
+    private:
+        GameSession& session_;
+    };
+
     void keepReplay(const tarvo::sim::Recording& recording);
 
     tarvo::Game game_;
@@ -94,6 +108,7 @@ private:
     SaveNotifier notifier_;
     std::unique_ptr<ScoreKeeper> scores_;
     std::unique_ptr<ReplayKeeper> replays_;
+    TimerHooks timerHooks_{*this};
     QWidget* noticeWindow_ = nullptr;
     bool ending_ = false;
 };

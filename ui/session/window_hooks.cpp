@@ -111,12 +111,12 @@ void WindowHooks::menu_mode(int mode)
 
 void WindowHooks::set_paused(int p)
 {
-    session_.setPaused(p);
+    session_.timerHooks().set_paused(p);
 }
 
 void WindowHooks::timer1_interval(int ms)
 {
-    session_.setMovementInterval(ms);
+    session_.timerHooks().timer1_interval(ms);
 }
 
 } // namespace tarvo::ui

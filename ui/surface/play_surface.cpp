@@ -1,5 +1,6 @@
 #include "ui/surface/play_surface.h"
 
+#include "ui/view/program_art.h"
 #include "ui/view/zoom_layout.h"
 
 #include <QWidget>
@@ -27,6 +28,12 @@ void PlaySurface::attachBoard()
         return;
     board_->attach(places_.board);
     ZoomLayout::of(window_).move(board_, places_.board);
+}
+
+void PlaySurface::setZoom(Zoom zoom, qreal devicePixelRatio, tarvo::Game& game)
+{
+    board_->setZoom(zoom, devicePixelRatio, game);
+    board_->setTitlePicture(programPicture(QStringLiteral("title"), zoom, devicePixelRatio));
 }
 
 } // namespace tarvo::ui

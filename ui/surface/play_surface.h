@@ -36,6 +36,8 @@ public:
 
     // The board takes the title picture's place; once.
     void attachBoard();
+    // The board's sprites and the title picture at a new zoom.
+    void setZoom(Zoom zoom, qreal devicePixelRatio, tarvo::Game& game);
 
 private:
     QWidget* window_;

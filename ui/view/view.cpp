@@ -4,6 +4,7 @@
 #include "ui/view/window_sizes.h"
 #include "ui/view/zoom_layout.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -55,9 +56,24 @@ QRect aboutTheMiddle(const QRect& before, QSize size, QMargins frame, const QRec
 View::View(QWidget* window, QSize client, QSize screenSize, Zoom start)
     : QObject(window), window_(window), client_(client), screenSize_(screenSize), windowedFrame_(usual_frame)
 {
+    // Centred on the screen; at its top left on a screen as small as the
+    // narrow layout's.
+    if (narrowScreen(screenSize))
+        window->move(0, 0);
+    else
+        window->move((screenSize.width() - centred_window_size.width()) / 2,
+                     (screenSize.height() - centred_window_size.height()) / 2);
     // The program's zoom is the main window's.
     resizeWindow(start);
     layOut(start);
+}
+
+Zoom View::restoredZoom(const Preferences& preferences)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return Zoom(Zoom::least);
+    return restoredZoom(preferences, *screen, mainClientSize(narrowScreen(screen->size())));
 }
 
 Zoom View::restoredZoom(const Preferences& preferences, const QScreen& screen, QSize client)

@@ -25,13 +25,16 @@ class View : public QObject {
     Q_OBJECT
 public:
     // window: the main window, whose client area is `client` at 100 %.
-    // screenSize: the primary screen's size, for placing the window before
-    // it has a screen of its own. start: the zoom the window is built at.
+    // screenSize: the primary screen's size: the window is centred on it
+    // before it has a screen of its own. start: the zoom the window is built
+    // at.
     View(QWidget* window, QSize client, QSize screenSize, Zoom start = Zoom(Zoom::least));
 
     // The zoom restore() will show the window at on `screen`, told before
     // the window is built, so that its pictures are made once, at that zoom.
     static Zoom restoredZoom(const Preferences& preferences, const QScreen& screen, QSize client);
+    // The same for the main window on the primary screen.
+    static Zoom restoredZoom(const Preferences& preferences);
 
     // The zoom shown now (in full screen, the full-screen one).
     Zoom zoom() const;

@@ -96,6 +96,11 @@ TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
     connect(Button1_, &QPushButton::clicked, this, &TAboutBox::Button1Click);
 }
 
+bool TAboutBox::showsProgramIcon() const
+{
+    return !ProgramIcon_->pixmap().isNull();
+}
+
 void TAboutBox::setProgramIcon(const QPixmap& picture)
 {
     ProgramIcon_->setPixmap(picture);

@@ -18,6 +18,8 @@ public:
 
     // The title picture shown at the top of the window.
     void setProgramIcon(const QPixmap& picture);
+    // Whether it has been given one.
+    bool showsProgramIcon() const;
     // Shows the window modally: centred on the screen the first time, over
     // the main window from then on.
     void showModal();

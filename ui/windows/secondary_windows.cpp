@@ -24,10 +24,17 @@ void SecondaryWindows::make(const Parts& parts)
     topTen_ = new Ttop_ten(parts.main, parts.play, parts.takeFinalScore, *parts.scores);
     topTen_->setObjectName(QStringLiteral("top_ten"));
     topTen_->setNotifier(*parts.notifier);
+    QObject::connect(topTen_, &Ttop_ten::nameCommitted, topTen_, parts.nameEntered);
     optionsForm_ = new Toptions_form(parts.main, *parts.options, parts.play, *parts.preferences,
                                      *parts.steeringKeys, parts.settings);
     optionsForm_->setObjectName(QStringLiteral("options_form"));
     optionsForm_->setNotifier(*parts.notifier);
+}
+
+void SecondaryWindows::titlePictureChanged(const QPixmap& title)
+{
+    if (aboutBox_ != nullptr && aboutBox_->showsProgramIcon())
+        aboutBox_->setProgramIcon(title);
 }
 
 void SecondaryWindows::destroy()

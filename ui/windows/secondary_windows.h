@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class QPixmap;
+class QString;
 class QWidget;
 
 namespace tarvo {
@@ -40,6 +42,8 @@ public:
         SteeringKeys* steeringKeys;
         std::string settings;
         SaveNotifier* notifier;
+        // The name entered in the top ten, as the table shows it.
+        std::function<void(const QString&)> nameEntered;
     };
 
     SecondaryWindows() = default;
@@ -59,6 +63,9 @@ public:
     Ttextform2* textform2() const { return textform2_; }
     Ttop_ten* topTen() const { return topTen_; }
     Toptions_form* optionsForm() const { return optionsForm_; }
+
+    // The About box shows the title picture at its new zoom, once it shows it.
+    void titlePictureChanged(const QPixmap& title);
 
 private:
     Ttextform* textform_ = nullptr;
