@@ -2,6 +2,7 @@
 
 #include "ui/main/tform1.h"
 #include "ui/pad/name_entry.h"
+#include "ui/pad/pad_event_files.h"
 #include "ui/pad/pad_notice.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace tarvo::ui {
 
@@ -173,12 +175,61 @@ void Gamepads::poll()
     }
 }
 
+void Gamepads::watchStandIn(int fd)
+{
+    eventFiles().watchStandIn(fd);
+    if (pads_ != nullptr)
+        followPadCount();
+}
+
+PadEventFiles& Gamepads::eventFiles()
+{
+    if (eventFiles_ == nullptr) {
+        eventFiles_ = new PadEventFiles(this);
+        connect(eventFiles_, &PadEventFiles::spoke, this, &Gamepads::padsSpoke);
+        // A file that has gone leaves its pad to the timer until SDL says
+        // it has gone too.
+        connect(eventFiles_, &PadEventFiles::lost, this, [this] {
+            if (pads_ != nullptr)
+                followPadCount();
+        });
+        // A pad that sends often (a stick on the move, a pad that reports
+        // all the time) is read at most about once every pollMs: after a
+        // wake, what comes before this timer ends is read when it does. That
+        // look also reads anything SDL had not yet been given at the wake.
+        wakeLook_ = new QTimer(this);
+        wakeLook_->setSingleShot(true);
+        wakeLook_->setTimerType(Qt::PreciseTimer);
+        wakeLook_->setInterval(pollMs);
+        connect(wakeLook_, &QTimer::timeout, this, &Gamepads::poll);
+    }
+    return *eventFiles_;
+}
+
+void Gamepads::padsSpoke()
+{
+    if (wakeLook_->isActive())
+        return;
+    poll();
+    wakeLook_->start();
+}
+
 void Gamepads::followPadCount()
 {
-    if (pads_->count() > 0)
-        pollTimer_->start();
-    else
+    PadEventFiles& files = eventFiles();
+    const QStringList deviceFiles = pads_->deviceFiles();
+    files.follow(deviceFiles);
+    // The stick presses once when it leans and again only after coming back
+    // (axis_presses.h): nothing of the pads needs reading while they are
+    // still.
+    const bool everyPadWakes =
+        std::all_of(deviceFiles.begin(), deviceFiles.end(), [&files](const QString& file) {
+            return file.isEmpty() ? files.hasStandIn() : files.watches(file);
+        });
+    if (everyPadWakes)
         pollTimer_->stop();
+    else
+        pollTimer_->start();
 }
 
 void Gamepads::connectedOrNot(const PadEvent& event)
