@@ -194,23 +194,26 @@ PadEventFiles& Gamepads::eventFiles()
                 followPadCount();
         });
         // A pad that sends often (a stick on the move, a pad that reports
-        // all the time) is read at most about once every pollMs: after a
-        // wake, what comes before this timer ends is read when it does. That
-        // look also reads anything SDL had not yet been given at the wake.
+        // all the time) wakes the game at most about once every pollMs, as
+        // the timer would: after a wake the files are not listened to until
+        // this timer ends, and what came meanwhile is read then. That look
+        // also reads anything SDL had not yet been given at the wake.
         wakeLook_ = new QTimer(this);
         wakeLook_->setSingleShot(true);
         wakeLook_->setTimerType(Qt::PreciseTimer);
         wakeLook_->setInterval(pollMs);
-        connect(wakeLook_, &QTimer::timeout, this, &Gamepads::poll);
+        connect(wakeLook_, &QTimer::timeout, this, [this] {
+            poll();
+            eventFiles_->listen(true);
+        });
     }
     return *eventFiles_;
 }
 
 void Gamepads::padsSpoke()
 {
-    if (wakeLook_->isActive())
-        return;
     poll();
+    eventFiles_->listen(false);
     wakeLook_->start();
 }
 

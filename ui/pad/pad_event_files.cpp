@@ -87,6 +87,13 @@ bool PadEventFiles::hasStandIn() const
     return watches(QString());
 }
 
+void PadEventFiles::listen(bool on)
+{
+    listening_ = on;
+    for (const std::unique_ptr<Watched>& file : files_)
+        file->notifier->setEnabled(on);
+}
+
 void PadEventFiles::watch(int fd, const QString& path, bool owned)
 {
     auto file = std::make_unique<Watched>();
@@ -94,6 +101,7 @@ void PadEventFiles::watch(int fd, const QString& path, bool owned)
     file->path = path;
     file->owned = owned;
     file->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    file->notifier->setEnabled(listening_);
     Watched* watched = file.get();
     connect(file->notifier, &QSocketNotifier::activated, this, [this, watched] { readable(watched); });
     files_.push_back(std::move(file));

@@ -33,6 +33,10 @@ public:
     void watchStandIn(int fd);
     bool hasStandIn() const;
 
+    // Stops and starts listening to every file watched (their pads' sends
+    // wait in the kernel meanwhile); they are listened to from the start.
+    void listen(bool on);
+
 signals:
     // A file had something to read, all of which has been read.
     void spoke();
@@ -48,6 +52,7 @@ private:
 
     std::vector<std::unique_ptr<Watched>> files_;
     QStringList lost_;
+    bool listening_ = true;
 };
 
 } // namespace tarvo::ui
