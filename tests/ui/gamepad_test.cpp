@@ -604,6 +604,36 @@ private slots:
         QVERIFY(pads_->polling());
     }
 
+    // A button read through the file opens a window; the pads, listened to
+    // in that window's own loop, close it.
+    void padsDriveTheWindowTheirFileOpened()
+    {
+        StandInFile file;
+        pads_->watchStandIn(file.reader());
+        VirtualPad pad(*pads_, "Test Pad");
+        bool closedByThePad = false;
+        // The window opens within the pads' reading, after anything queued
+        // now: it is looked for until it is there.
+        QTimer lookForWindow;
+        lookForWindow.setInterval(10);
+        connect(&lookForWindow, &QTimer::timeout, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr)
+                return;
+            lookForWindow.stop();
+            pad.hold(SDL_CONTROLLER_BUTTON_B);
+            QVERIFY(file.speak());
+            QTRY_VERIFY(!window->isVisible());
+            closedByThePad = true;
+        });
+        lookForWindow.start();
+        pad.hold(SDL_CONTROLLER_BUTTON_RIGHTSTICK); // help
+        QVERIFY(file.speak());
+        QTRY_VERIFY(closedByThePad);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        pads_->watchStandIn(-1);
+    }
+
     // A file that ends is let go (an ended file is always readable) and its
     // pad is read on the timer again.
     void endedFileLeavesThePadToTheTimer()

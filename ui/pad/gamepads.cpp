@@ -203,8 +203,8 @@ PadEventFiles& Gamepads::eventFiles()
         wakeLook_->setTimerType(Qt::PreciseTimer);
         wakeLook_->setInterval(pollMs);
         connect(wakeLook_, &QTimer::timeout, this, [this] {
-            poll();
             eventFiles_->listen(true);
+            poll();
         });
     }
     return *eventFiles_;
@@ -212,6 +212,8 @@ PadEventFiles& Gamepads::eventFiles()
 
 void Gamepads::padsSpoke()
 {
+    // Read while the files are still listened to: a button may open a
+    // window, whose own event loop the pads then drive until it closes.
     poll();
     eventFiles_->listen(false);
     wakeLook_->start();
