@@ -12,6 +12,7 @@
 #include "ui/pad/gamepads.h"
 #include "ui/pad/name_entry.h"
 #include "ui/pad/pad_devices.h"
+#include "ui/pad/pad_event_files.h"
 #include "ui/replay/watch_window.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/ok_button.h"
@@ -33,8 +34,12 @@
 #include <QTimer>
 #include <SDL.h>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using tarvo::Game;
@@ -92,6 +97,12 @@ public:
         pads_.poll();
     }
 
+    // The button held down, left for the pads' next reading.
+    void hold(SDL_GameControllerButton button)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED);
+    }
+
     void tilt(SDL_GameControllerAxis axis, int value)
     {
         SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
@@ -101,6 +112,42 @@ public:
 private:
     Gamepads& pads_;
     SDL_Joystick* joystick_ = nullptr;
+};
+
+// A pipe whose read end stands in for a pad's device file.
+class StandInFile {
+public:
+    StandInFile()
+    {
+        if (::pipe2(ends_.data(), O_NONBLOCK | O_CLOEXEC) != 0)
+            ends_ = {-1, -1};
+    }
+    ~StandInFile()
+    {
+        end();
+        ::close(ends_[0]);
+    }
+    StandInFile(const StandInFile&) = delete;
+    StandInFile& operator=(const StandInFile&) = delete;
+
+    int reader() const { return ends_[0]; }
+    bool speak() { return ::write(ends_[1], "!", 1) == 1; }
+    // Whether everything written has been read.
+    bool read() const
+    {
+        char byte = 0;
+        return ::read(ends_[0], &byte, 1) < 0 && errno == EAGAIN;
+    }
+    // As a device file ends when its pad is unplugged.
+    void end()
+    {
+        if (ends_[1] >= 0)
+            ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+private:
+    std::array<int, 2> ends_{};
 };
 
 // The D-pad's buttons in the game's direction order: up, right, down, left.
@@ -561,6 +608,106 @@ private slots:
         QVERIFY(pads_->connected().isEmpty());
         QVERIFY(!pads_->polling());
         QCOMPARE(notice->text(), QStringLiteral("Pad disconnected: Test Pad"));
+    }
+
+    // With a file to wake them, the pads are not read on a timer while it is
+    // quiet; what it says makes them be read at once.
+    void padsAreReadWhenTheirFileSpeaks()
+    {
+        StandInFile file;
+        QVERIFY(file.reader() >= 0);
+        pads_->watchStandIn(file.reader());
+        VirtualPad pad(*pads_, "Test Pad");
+        QVERIFY(!pads_->polling());
+        std::vector<int> delivered;
+        connect(form_.get(), &TForm1::keyDelivered, this,
+                [&delivered](int code) { delivered.push_back(code); });
+        pad.hold(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        QVERIFY(file.speak());
+        QTRY_COMPARE(delivered, std::vector<int>{tarvo::key::up});
+        QVERIFY(file.read());
+        QVERIFY(!pads_->polling());
+        pads_->watchStandIn(-1);
+        QVERIFY(pads_->polling());
+    }
+
+    // A button read through the file opens a window; the pads, listened to
+    // in that window's own loop, close it.
+    void padsDriveTheWindowTheirFileOpened()
+    {
+        StandInFile file;
+        pads_->watchStandIn(file.reader());
+        VirtualPad pad(*pads_, "Test Pad");
+        bool closedByThePad = false;
+        // The window opens within the pads' reading, after anything queued
+        // now: it is looked for until it is there.
+        QTimer lookForWindow;
+        lookForWindow.setInterval(10);
+        connect(&lookForWindow, &QTimer::timeout, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr)
+                return;
+            lookForWindow.stop();
+            pad.hold(SDL_CONTROLLER_BUTTON_B);
+            QVERIFY(file.speak());
+            QTRY_VERIFY(!window->isVisible());
+            closedByThePad = true;
+        });
+        lookForWindow.start();
+        pad.hold(SDL_CONTROLLER_BUTTON_RIGHTSTICK); // help
+        QVERIFY(file.speak());
+        QTRY_VERIFY(closedByThePad);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        pads_->watchStandIn(-1);
+    }
+
+    // A file that ends is let go (an ended file is always readable) and its
+    // pad is read on the timer again.
+    void endedFileLeavesThePadToTheTimer()
+    {
+        StandInFile file;
+        pads_->watchStandIn(file.reader());
+        VirtualPad pad(*pads_, "Test Pad");
+        QVERIFY(!pads_->polling());
+        file.end();
+        QTRY_VERIFY(pads_->polling());
+        pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // still read
+        pads_->watchStandIn(-1);
+    }
+
+    // The files watched follow the pads' list: a file that cannot be opened
+    // is passed over, one that has ended is not opened again while its pad
+    // stays, and is once the pad comes back.
+    void deviceFilesFollowThePads()
+    {
+        QTemporaryDir dir;
+        const QString event = dir.filePath(QStringLiteral("event7"));
+        const QString missing = dir.filePath(QStringLiteral("event8"));
+        QCOMPARE(::mkfifo(QFile::encodeName(event).constData(), 0600), 0);
+        tarvo::ui::PadEventFiles files;
+        int spoke = 0;
+        int lost = 0;
+        connect(&files, &tarvo::ui::PadEventFiles::spoke, this, [&spoke] { ++spoke; });
+        connect(&files, &tarvo::ui::PadEventFiles::lost, this, [&lost] { ++lost; });
+        files.follow({event, QString(), missing});
+        QVERIFY(files.watches(event));
+        QVERIFY(!files.watches(missing));
+        QVERIFY(!files.hasStandIn());
+        const int pad = ::open(QFile::encodeName(event).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(pad >= 0);
+        QCOMPARE(::write(pad, "!", 1), 1);
+        QTRY_COMPARE(spoke, 1);
+        ::close(pad);
+        QTRY_COMPARE(lost, 1);
+        QVERIFY(!files.watches(event));
+        files.follow({event});
+        QVERIFY(!files.watches(event));
+        files.follow({});
+        files.follow({event});
+        QVERIFY(files.watches(event));
+        files.follow({});
+        QVERIFY(!files.watches(event));
+        QCOMPARE(spoke, 1);
     }
 
     void padLostInPlayPauses()

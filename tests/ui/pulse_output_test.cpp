@@ -1,3 +1,4 @@
+#include "ui/platform/optional_library.h"
 #include "ui/sound/pulse_output.h"
 
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -191,6 +193,13 @@ QString startOrWhyNot(PrivateServer& server)
     return {};
 }
 
+// A small table of the C library's functions, for the loader libpulse goes
+// through.
+struct CFunctions {
+    int (*abs)(int) = nullptr;
+    long (*labs)(long) = nullptr;
+};
+
 } // namespace
 
 // The output with no library, no server, a server that never answers, and a
@@ -218,6 +227,62 @@ private slots:
     // A server that takes the connection and never answers, as a stopped one
     // does: the effect waits for a connection that never comes, and the
     // output goes without waiting for it.
+    // The first of a library's names that loads is used; its functions are
+    // found all or none, and a failure says which library or function is
+    // missing.
+    void optionalLibraryAllOrNothing_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("askForAMissingFunction");
+        QTest::addColumn<QStringList>("whyNames");
+        const QString libc = QStringLiteral("libc.so.6");
+        const QString none = QStringLiteral("libtarvo-no-such-library.so.0");
+        const QString noneEither = QStringLiteral("libtarvo-no-such-library.so.1");
+        QTest::newRow("found") << QStringList{libc} << false << QStringList{};
+        QTest::newRow("the second name") << QStringList{none, libc} << false << QStringList{};
+        QTest::newRow("no library") << QStringList{none, noneEither} << false
+                                    << QStringList{none, noneEither};
+        QTest::newRow("a function missing")
+            << QStringList{libc} << true << QStringList{QStringLiteral(" has no tarvo_no_such_function")};
+    }
+
+    void optionalLibraryAllOrNothing()
+    {
+        using tarvo::ui::libraryFunction;
+        QFETCH(QStringList, names);
+        QFETCH(bool, askForAMissingFunction);
+        QFETCH(QStringList, whyNames);
+        std::vector<tarvo::ui::LibraryName> tried;
+        for (const QString& name : names)
+            tried.push_back({name});
+        tarvo::ui::OptionalLibrary& library = tarvo::ui::OptionalLibrary::named(tried);
+        QCOMPARE(&tarvo::ui::OptionalLibrary::named(tried), &library); // one object a library
+        CFunctions table;
+        QString why;
+        const bool found =
+            askForAMissingFunction
+                ? library.functions(table,
+                                    {libraryFunction<&CFunctions::abs>("abs"),
+                                     libraryFunction<&CFunctions::labs>("tarvo_no_such_function")},
+                                    &why)
+                : library.functions(
+                      table,
+                      {libraryFunction<&CFunctions::abs>("abs"), libraryFunction<&CFunctions::labs>("labs")},
+                      &why);
+        QCOMPARE(found, whyNames.isEmpty());
+        for (const QString& name : whyNames)
+            QVERIFY2(why.contains(name), qPrintable(why));
+        if (found) {
+            QCOMPARE(table.abs(-3), 3);
+            QCOMPARE(table.labs(-4L), 4L);
+        } else {
+            // Nothing of a table that is not whole.
+            QVERIFY(table.abs == nullptr && table.labs == nullptr);
+        }
+        // The library is loaded once: asked again, it gives the same answer.
+        QCOMPARE(library.load(), found || askForAMissingFunction);
+    }
+
     void silentWithAServerThatNeverAnswers()
     {
         QTemporaryDir dir;

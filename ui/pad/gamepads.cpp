@@ -3,6 +3,7 @@
 #include "ui/input/game_input.h"
 #include "ui/input/key_map.h"
 #include "ui/pad/name_entry.h"
+#include "ui/pad/pad_event_files.h"
 #include "ui/pad/pad_notice.h"
 #include "ui/view/view.h"
 
@@ -16,6 +17,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace tarvo::ui {
 
@@ -175,12 +177,66 @@ void Gamepads::poll()
     }
 }
 
+void Gamepads::watchStandIn(int fd)
+{
+    eventFiles().watchStandIn(fd);
+    if (pads_ != nullptr)
+        followPadCount();
+}
+
+PadEventFiles& Gamepads::eventFiles()
+{
+    if (eventFiles_ == nullptr) {
+        eventFiles_ = new PadEventFiles(this);
+        connect(eventFiles_, &PadEventFiles::spoke, this, &Gamepads::padsSpoke);
+        // A file that has gone leaves its pad to the timer until SDL says
+        // it has gone too.
+        connect(eventFiles_, &PadEventFiles::lost, this, [this] {
+            if (pads_ != nullptr)
+                followPadCount();
+        });
+        // A pad that sends often (a stick on the move, a pad that reports
+        // all the time) wakes the game at most about once every pollMs, as
+        // the timer would: after a wake the files are not listened to until
+        // this timer ends, and what came meanwhile is read then. That look
+        // also reads anything SDL had not yet been given at the wake.
+        wakeLook_ = new QTimer(this);
+        wakeLook_->setSingleShot(true);
+        wakeLook_->setTimerType(Qt::PreciseTimer);
+        wakeLook_->setInterval(pollMs);
+        connect(wakeLook_, &QTimer::timeout, this, [this] {
+            eventFiles_->listen(true);
+            poll();
+        });
+    }
+    return *eventFiles_;
+}
+
+void Gamepads::padsSpoke()
+{
+    // Read while the files are still listened to: a button may open a
+    // window, whose own event loop the pads then drive until it closes.
+    poll();
+    eventFiles_->listen(false);
+    wakeLook_->start();
+}
+
 void Gamepads::followPadCount()
 {
-    if (pads_->count() > 0)
-        pollTimer_->start();
-    else
+    PadEventFiles& files = eventFiles();
+    const QStringList deviceFiles = pads_->deviceFiles();
+    files.follow(deviceFiles);
+    // The stick presses once when it leans and again only after coming back
+    // (axis_presses.h): nothing of the pads needs reading while they are
+    // still.
+    const bool everyPadWakes =
+        std::all_of(deviceFiles.begin(), deviceFiles.end(), [&files](const QString& file) {
+            return file.isEmpty() ? files.hasStandIn() : files.watches(file);
+        });
+    if (everyPadWakes)
         pollTimer_->stop();
+    else
+        pollTimer_->start();
 }
 
 void Gamepads::connectedOrNot(const PadEvent& event)

@@ -15,6 +15,7 @@ class QWidget;
 namespace tarvo::ui {
 
 class GameInput;
+class PadEventFiles;
 class PadNotice;
 class View;
 
@@ -27,8 +28,11 @@ class View;
 //
 // Without a pad nothing runs: a new device in /dev/input (inotify) makes it
 // look for pads for a moment. SDL is started only once a device that may be
-// a pad is there. With a pad open, the pads are read every 4 ms. When SDL
-// cannot start, the game goes on without pads and says so once in the log.
+// a pad is there. With a pad open, the pads are read when one of them sends
+// something: each pad's device file is watched (pad_event_files.h). A pad
+// without one (SDL's virtual pads, an SDL older than 2.24, a file that
+// cannot be opened) is read every 4 ms instead. When SDL cannot start, the
+// game goes on without pads and says so once in the log.
 class Gamepads : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +54,15 @@ public:
     bool started() const { return pads_ != nullptr; }
     // The connected pads' names, in the order they came.
     QStringList connected() const;
+    // Whether the pads are read on the timer, every pollMs.
     bool polling() const;
+
+    // Wakes the pads' reading when `fd` is readable, as a pad's device file
+    // would, and treats every pad without a file of its own (SDL's virtual
+    // pads) as watched through it: where there is no real pad, the
+    // benchmark and the tests speak through a pipe. The caller keeps `fd`
+    // open until it calls this again with -1 or the pads go.
+    void watchStandIn(int fd);
 
     static constexpr int pollMs = 4;
 
@@ -72,6 +84,8 @@ private:
     void press(PadButton button);
     void pressInWindow(QWidget* focus, QWidget* window, PadButton button);
     void followPadCount();
+    PadEventFiles& eventFiles();
+    void padsSpoke();
 
     QWidget& main_;
     View& view_;
@@ -84,6 +98,8 @@ private:
     QTimer* pollTimer_;
     QTimer* settleTimer_;
     int settleLooks_ = 0;
+    PadEventFiles* eventFiles_ = nullptr;
+    QTimer* wakeLook_ = nullptr;
     PadNotice* notice_ = nullptr;
 };
 

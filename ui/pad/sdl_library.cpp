@@ -1,6 +1,7 @@
 #include "ui/pad/sdl_library.h"
 
-#include <QLibrary>
+#include "ui/platform/optional_library.h"
+
 #include <optional>
 
 namespace tarvo::ui {
@@ -8,23 +9,13 @@ namespace tarvo::ui {
 namespace {
 
 // SDL 2's library as each system names it.
-QLibrary& library()
+OptionalLibrary& library()
 {
 #if defined(Q_OS_WIN)
-    static QLibrary sdl(QStringLiteral("SDL2"));
+    return OptionalLibrary::named({{QStringLiteral("SDL2")}});
 #else
-    static QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
+    return OptionalLibrary::named({{QStringLiteral("SDL2-2.0"), 0}});
 #endif
-    return sdl;
-}
-
-template <typename Function>
-bool resolve(QLibrary& sdl, Function& function, const char* name, QString& missing)
-{
-    function = reinterpret_cast<Function>(sdl.resolve(name));
-    if (function == nullptr && missing.isEmpty())
-        missing = QString::fromLatin1(name);
-    return function != nullptr;
 }
 
 struct Loaded {
@@ -34,28 +25,31 @@ struct Loaded {
 
 Loaded load()
 {
-    QLibrary& sdl = library();
-    if (!sdl.load())
-        return {std::nullopt, sdl.errorString()};
+    OptionalLibrary& sdl = library();
     SdlLibrary f{};
-    QString missing;
-    resolve(sdl, f.SetHint, "SDL_SetHint", missing);
-    resolve(sdl, f.InitSubSystem, "SDL_InitSubSystem", missing);
-    resolve(sdl, f.QuitSubSystem, "SDL_QuitSubSystem", missing);
-    resolve(sdl, f.WasInit, "SDL_WasInit", missing);
-    resolve(sdl, f.Quit, "SDL_Quit", missing);
-    resolve(sdl, f.GetError, "SDL_GetError", missing);
-    resolve(sdl, f.GameControllerOpen, "SDL_GameControllerOpen", missing);
-    resolve(sdl, f.GameControllerClose, "SDL_GameControllerClose", missing);
-    resolve(sdl, f.GameControllerGetJoystick, "SDL_GameControllerGetJoystick", missing);
-    resolve(sdl, f.GameControllerName, "SDL_GameControllerName", missing);
-    resolve(sdl, f.JoystickGetDeviceInstanceID, "SDL_JoystickGetDeviceInstanceID", missing);
-    resolve(sdl, f.JoystickInstanceID, "SDL_JoystickInstanceID", missing);
-    resolve(sdl, f.PumpEvents, "SDL_PumpEvents", missing);
-    resolve(sdl, f.PeepEvents, "SDL_PeepEvents", missing);
-    resolve(sdl, f.FlushEvents, "SDL_FlushEvents", missing);
-    if (!missing.isEmpty())
-        return {std::nullopt, QStringLiteral("%1 has no %2").arg(sdl.fileName(), missing)};
+    QString why;
+    const bool found = sdl.functions(
+        f,
+        {libraryFunction<&SdlLibrary::SetHint>("SDL_SetHint"),
+         libraryFunction<&SdlLibrary::InitSubSystem>("SDL_InitSubSystem"),
+         libraryFunction<&SdlLibrary::QuitSubSystem>("SDL_QuitSubSystem"),
+         libraryFunction<&SdlLibrary::WasInit>("SDL_WasInit"), libraryFunction<&SdlLibrary::Quit>("SDL_Quit"),
+         libraryFunction<&SdlLibrary::GetError>("SDL_GetError"),
+         libraryFunction<&SdlLibrary::GameControllerOpen>("SDL_GameControllerOpen"),
+         libraryFunction<&SdlLibrary::GameControllerClose>("SDL_GameControllerClose"),
+         libraryFunction<&SdlLibrary::GameControllerGetJoystick>("SDL_GameControllerGetJoystick"),
+         libraryFunction<&SdlLibrary::GameControllerName>("SDL_GameControllerName"),
+         libraryFunction<&SdlLibrary::JoystickGetDeviceInstanceID>("SDL_JoystickGetDeviceInstanceID"),
+         libraryFunction<&SdlLibrary::JoystickInstanceID>("SDL_JoystickInstanceID"),
+         libraryFunction<&SdlLibrary::PumpEvents>("SDL_PumpEvents"),
+         libraryFunction<&SdlLibrary::PeepEvents>("SDL_PeepEvents"),
+         libraryFunction<&SdlLibrary::FlushEvents>("SDL_FlushEvents")},
+        &why);
+    if (!found)
+        return {std::nullopt, why};
+    // SDL 2.24 and later name each pad's device file; an older SDL leaves
+    // this null and its pads are read on a timer.
+    sdl.functions(f, {libraryFunction<&SdlLibrary::GameControllerPath>("SDL_GameControllerPath")});
     return {f, {}};
 }
 

@@ -25,11 +25,13 @@ struct SdlLibrary {
     decltype(&SDL_PumpEvents) PumpEvents;
     decltype(&SDL_PeepEvents) PeepEvents;
     decltype(&SDL_FlushEvents) FlushEvents;
+    // Null with an SDL older than 2.24.
+    decltype(&SDL_GameControllerPath) GameControllerPath;
 };
 
-// SDL's functions, loading the library on the first call; null when it
-// cannot be loaded or lacks one of them, and `why` (when given) then says
-// why.
+// SDL's functions, loading the library on the first call
+// (platform/optional_library.h); null when it cannot be loaded or lacks one
+// of them, and `why` (when given) then says why.
 const SdlLibrary* sdlLibrary(QString* why = nullptr);
 
 } // namespace tarvo::ui

@@ -3,6 +3,7 @@
 #include "ui/pad/axis_presses.h"
 #include "ui/pad/sdl_library.h"
 
+#include <QFile>
 #include <array>
 #include <optional>
 
@@ -12,6 +13,7 @@ struct SdlPads::Pad {
     SDL_GameController* controller = nullptr;
     SDL_JoystickID id = -1;
     QString name;
+    QString deviceFile;
     StickPresses stick;
     TriggerPress leftTrigger;
     TriggerPress rightTrigger;
@@ -95,6 +97,14 @@ QStringList SdlPads::names() const
     return names;
 }
 
+QStringList SdlPads::deviceFiles() const
+{
+    QStringList files;
+    for (const std::unique_ptr<Pad>& pad : pads_)
+        files.append(pad->deviceFile);
+    return files;
+}
+
 SdlPads::Pad* SdlPads::find(int instanceId)
 {
     for (const std::unique_ptr<Pad>& pad : pads_) {
@@ -116,6 +126,9 @@ void SdlPads::open(int deviceIndex, std::vector<PadEvent>& events)
     pad->id = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(controller));
     const char* name = sdl_->GameControllerName(controller);
     pad->name = name != nullptr ? QString::fromUtf8(name) : QStringLiteral("?");
+    const char* file = sdl_->GameControllerPath != nullptr ? sdl_->GameControllerPath(controller) : nullptr;
+    if (file != nullptr)
+        pad->deviceFile = QFile::decodeName(file);
     events.push_back({PadEvent::Kind::connected, pad->name});
     pads_.push_back(std::move(pad));
 }

@@ -40,6 +40,11 @@ public:
 
     int count() const { return static_cast<int>(pads_.size()); }
     QStringList names() const;
+    // Each pad's device file, in the order of names(), as SDL 2.24 and later
+    // name it (/dev/input/event5, or /dev/hidraw2 for the pads SDL drives
+    // itself); empty for a pad without one (SDL's virtual pads) or with an
+    // older SDL.
+    QStringList deviceFiles() const;
 
 private:
     struct Pad;

@@ -1,49 +1,40 @@
 #include "ui/sound/pulse_library.h"
 
-#include <dlfcn.h>
+#include "ui/platform/optional_library.h"
 
 namespace tarvo::ui {
 
-namespace {
-
-template <typename Function> bool lookUp(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
-} // namespace
-
 std::optional<PulseLibrary> loadPulseLibrary(const char* file)
 {
-    // Never closed: its threads and exit handlers may outlive any one player.
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-        return std::nullopt;
+    // Every symbol is bound as the library loads, and it is never unloaded:
+    // its threads and exit handlers may outlive any one player.
+    OptionalLibrary& pulse =
+        OptionalLibrary::named({{QString::fromLocal8Bit(file)}}, QLibrary::ResolveAllSymbolsHint);
     PulseLibrary f{};
-    const bool found = lookUp(library, "pa_threaded_mainloop_new", f.threaded_mainloop_new) &&
-                       lookUp(library, "pa_threaded_mainloop_free", f.threaded_mainloop_free) &&
-                       lookUp(library, "pa_threaded_mainloop_start", f.threaded_mainloop_start) &&
-                       lookUp(library, "pa_threaded_mainloop_stop", f.threaded_mainloop_stop) &&
-                       lookUp(library, "pa_threaded_mainloop_lock", f.threaded_mainloop_lock) &&
-                       lookUp(library, "pa_threaded_mainloop_unlock", f.threaded_mainloop_unlock) &&
-                       lookUp(library, "pa_threaded_mainloop_get_api", f.threaded_mainloop_get_api) &&
-                       lookUp(library, "pa_context_new", f.context_new) &&
-                       lookUp(library, "pa_context_unref", f.context_unref) &&
-                       lookUp(library, "pa_context_connect", f.context_connect) &&
-                       lookUp(library, "pa_context_disconnect", f.context_disconnect) &&
-                       lookUp(library, "pa_context_get_state", f.context_get_state) &&
-                       lookUp(library, "pa_context_set_state_callback", f.context_set_state_callback) &&
-                       lookUp(library, "pa_stream_new", f.stream_new) &&
-                       lookUp(library, "pa_stream_unref", f.stream_unref) &&
-                       lookUp(library, "pa_stream_connect_playback", f.stream_connect_playback) &&
-                       lookUp(library, "pa_stream_get_state", f.stream_get_state) &&
-                       lookUp(library, "pa_stream_set_state_callback", f.stream_set_state_callback) &&
-                       lookUp(library, "pa_stream_write", f.stream_write) &&
-                       lookUp(library, "pa_stream_flush", f.stream_flush) &&
-                       lookUp(library, "pa_stream_cork", f.stream_cork) &&
-                       lookUp(library, "pa_stream_drain", f.stream_drain) &&
-                       lookUp(library, "pa_operation_unref", f.operation_unref);
+    const bool found = pulse.functions(
+        f, {libraryFunction<&PulseLibrary::threaded_mainloop_new>("pa_threaded_mainloop_new"),
+            libraryFunction<&PulseLibrary::threaded_mainloop_free>("pa_threaded_mainloop_free"),
+            libraryFunction<&PulseLibrary::threaded_mainloop_start>("pa_threaded_mainloop_start"),
+            libraryFunction<&PulseLibrary::threaded_mainloop_stop>("pa_threaded_mainloop_stop"),
+            libraryFunction<&PulseLibrary::threaded_mainloop_lock>("pa_threaded_mainloop_lock"),
+            libraryFunction<&PulseLibrary::threaded_mainloop_unlock>("pa_threaded_mainloop_unlock"),
+            libraryFunction<&PulseLibrary::threaded_mainloop_get_api>("pa_threaded_mainloop_get_api"),
+            libraryFunction<&PulseLibrary::context_new>("pa_context_new"),
+            libraryFunction<&PulseLibrary::context_unref>("pa_context_unref"),
+            libraryFunction<&PulseLibrary::context_connect>("pa_context_connect"),
+            libraryFunction<&PulseLibrary::context_disconnect>("pa_context_disconnect"),
+            libraryFunction<&PulseLibrary::context_get_state>("pa_context_get_state"),
+            libraryFunction<&PulseLibrary::context_set_state_callback>("pa_context_set_state_callback"),
+            libraryFunction<&PulseLibrary::stream_new>("pa_stream_new"),
+            libraryFunction<&PulseLibrary::stream_unref>("pa_stream_unref"),
+            libraryFunction<&PulseLibrary::stream_connect_playback>("pa_stream_connect_playback"),
+            libraryFunction<&PulseLibrary::stream_get_state>("pa_stream_get_state"),
+            libraryFunction<&PulseLibrary::stream_set_state_callback>("pa_stream_set_state_callback"),
+            libraryFunction<&PulseLibrary::stream_write>("pa_stream_write"),
+            libraryFunction<&PulseLibrary::stream_flush>("pa_stream_flush"),
+            libraryFunction<&PulseLibrary::stream_cork>("pa_stream_cork"),
+            libraryFunction<&PulseLibrary::stream_drain>("pa_stream_drain"),
+            libraryFunction<&PulseLibrary::operation_unref>("pa_operation_unref")});
     if (!found)
         return std::nullopt;
     return f;

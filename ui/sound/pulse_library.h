@@ -8,7 +8,7 @@
 namespace tarvo::ui {
 
 // The few libpulse functions the effects need, found in the library loaded
-// with dlopen. The names drop the "pa_" of the library's own.
+// at run time (platform/optional_library.h). The names drop the "pa_" of the library's own.
 struct PulseLibrary {
     decltype(&pa_threaded_mainloop_new) threaded_mainloop_new;
     decltype(&pa_threaded_mainloop_free) threaded_mainloop_free;
@@ -36,8 +36,8 @@ struct PulseLibrary {
 };
 
 // libpulse's functions from the library file `file` ("libpulse.so.0"), or
-// nothing when the file or one of them is missing. The library stays loaded
-// for the rest of the run.
+// nothing when the file or one of them is missing. The library is loaded
+// once and stays loaded for the rest of the run.
 std::optional<PulseLibrary> loadPulseLibrary(const char* file);
 
 } // namespace tarvo::ui
