@@ -620,7 +620,7 @@ private slots:
         VirtualPad pad(*pads_, "Test Pad");
         QVERIFY(!pads_->polling());
         std::vector<int> delivered;
-        connect(form_.get(), &TForm1::keyDelivered, this,
+        connect(&form_->session(), &tarvo::ui::GameSession::keyDelivered, this,
                 [&delivered](int code) { delivered.push_back(code); });
         pad.hold(SDL_CONTROLLER_BUTTON_DPAD_UP);
         QVERIFY(file.speak());
