@@ -140,7 +140,7 @@ public:
         LevelPack pack;
         pack.training = standard_training();
         if (!next_line() || line_ != first_line)
-            fail("the first line must be \"" + std::string(first_line) + "\"");
+            fail_at(1, "the first line must be \"" + std::string(first_line) + "\"");
         read_header(pack);
         bool training_seen = false;
         while (next_content_line()) {
