@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/level_pack.h"
 #include "game/state.h"
 #include "sim/line_hooks.h"
 #include "sim/virtual_timers.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <iosfwd>
 #include <span>
 #include <stdexcept>
@@ -48,6 +50,10 @@ public:
     Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
+
+    // The game plays this pack from now on (the built-in pack until then);
+    // the driver keeps it alive.
+    void use_pack(std::shared_ptr<const LevelPack> pack);
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
@@ -100,6 +106,7 @@ private:
     void call(Words words);
     void dump(std::string_view what);
 
+    std::shared_ptr<const LevelPack> pack_;
     Game game_;
     VirtualTimers timers_;
     std::ostream& out_;

@@ -196,6 +196,15 @@ const Variable* find_variable(std::string_view name)
     return nullptr;
 }
 
+std::int64_t variable_max(const Variable& v, const Game& g)
+{
+    if (v.name == "level")
+        return pack_level_count(g) + 1;
+    if (v.name == "first_level")
+        return pack_level_count(g);
+    return v.max;
+}
+
 std::optional<int> key_code(std::string_view name)
 {
     for (const NamedKey& k : named_keys)

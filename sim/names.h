@@ -28,6 +28,10 @@ struct Variable {
 // the bonus square and mushroom records, then the options.
 std::span<const Variable> variables();
 const Variable* find_variable(std::string_view name);
+// The largest value the driver takes for a variable: its max, except that
+// `level` (up to one past the last level) and `first_level` follow the
+// levels of the game's pack.
+std::int64_t variable_max(const Variable& v, const Game& g);
 
 // The key code of a key name of the script (Up, KP8, F1, Esc, Enter, Space,
 // Pause, any single letter in either case or digit, ...).

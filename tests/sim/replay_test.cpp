@@ -279,8 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenReplay{"Empty", "", "This file is not a Tarvo2 replay."},
         BrokenReplay{"PlainScript", "seed 4\ntick1\n", "This file is not a Tarvo2 replay."},
-        BrokenReplay{"LaterFormat", "# tarvo2 replay 2\n# score: 0\n",
-                     "This replay is of format 2; this version of Tarvo2 plays format 1."},
+        BrokenReplay{"LaterFormat", "# tarvo2 replay 3\n# score: 0\n",
+                     "This replay is of format 3; this version of Tarvo2 plays format 2."},
+        BrokenReplay{"PackNotNamed", "# tarvo2 replay 2\n# score: 0\n",
+                     "line 1: a replay of format 2 names its pack and its pack's hash"},
         BrokenReplay{"NoScore", "# tarvo2 replay 1\n# kind: game\n", "The replay does not say its score."},
         BrokenReplay{"ScoreNotANumber", "# tarvo2 replay 1\n# score: lots\n",
                      "The replay's score is not a number."},
