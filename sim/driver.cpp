@@ -402,7 +402,8 @@ void Driver::call(Words words)
     }
     Args args;
     for (std::size_t i = 0; i < given.size(); ++i)
-        args.push_back(argument(routine->params[i].first, given[i], routine->params[i].second, pack_level_count(game_)));
+        args.push_back(
+            argument(routine->params[i].first, given[i], routine->params[i].second, pack_level_count(game_)));
     if (routine->name == "is_pocket" &&
         (args[0] < 1 || args[0] > last_col - 1 || args[1] < 1 || args[1] > last_row - 1))
         throw CommandError("is_pocket asks about a cell of columns 1..27 and rows 1..20, not " +

@@ -29,8 +29,9 @@ struct Variable {
 std::span<const Variable> variables();
 const Variable* find_variable(std::string_view name);
 // The largest value the driver takes for a variable: its max, except that
-// `level` (up to one past the last level) and `first_level` follow the
-// levels of the game's pack.
+// `level` (up to one past the last level) follows the levels of the game's
+// pack, and `first_level` reaches the pack's last level too (a new game
+// starts at most at the pack's last level).
 std::int64_t variable_max(const Variable& v, const Game& g);
 
 // The key code of a key name of the script (Up, KP8, F1, Esc, Enter, Space,

@@ -33,7 +33,7 @@ template <std::size_t N> bool in_table(const std::array<std::int32_t, N>& table,
 bool option_value_recordable(std::string_view name, std::int64_t value, int levels)
 {
     if (name == "first_level")
-        return value >= 1 && value <= levels;
+        return value >= 1 && value <= std::max(level_count, levels);
     if (name == "stones_count")
         return in_table(stones_table, value);
     if (name == "apples_count")
@@ -162,8 +162,9 @@ ReplayPack pack_of_replay(std::string_view text, const ReplayHeader& header,
     ReplayPack result;
     if (header.pack_id.empty()) {
         if (given && given->hash != builtin_pack().hash)
-            result.problem = {ReplayFault::bad_line, 1, 0, 0,
-                              "a replay of format 1 plays the built-in levels, not the pack given with --levels"};
+            result.problem = {
+                ReplayFault::bad_line, 1, 0, 0,
+                "a replay of format 1 plays the built-in levels, not the pack given with --levels"};
         return result;
     }
     PackReading reading = read_level_pack(header.pack_text);

@@ -231,7 +231,8 @@ HeaderReading read_replay_header(std::string_view text)
     if (!has_score)
         return refused({ReplayFault::no_score});
     if (*format == replay_format_with_pack && (header.pack_id.empty() || header.pack_hash.empty()))
-        return refused({ReplayFault::bad_line, 1, 0, 0, "a replay of format 2 names its pack and its pack's hash"});
+        return refused(
+            {ReplayFault::bad_line, 1, 0, 0, "a replay of format 2 names its pack and its pack's hash"});
     if (*format == replay_format && !header.pack_id.empty())
         header.pack_id.clear(); // a key format 1 does not know
     return {std::move(header), {}, {}};

@@ -6,7 +6,6 @@
 #include "row_names.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,8 @@ namespace {
 
 using namespace tarvo;
 
-const std::string header = "# tarvo2 levels 1\nname: Small\nauthor: Me\nid: 0123456789abcdef0123456789abcdef\n";
+const std::string header =
+    "# tarvo2 levels 1\nname: Small\nauthor: Me\nid: 0123456789abcdef0123456789abcdef\n";
 const std::string numbers = "apple_score: 20\nmove_interval: 500\nspeed_step: 5\napple_respawn: 1\n"
                             "apples_goal: 10\ngoal: eat_apples\ngoal_shown: 10\ntime_limit: none\n";
 
@@ -77,17 +77,22 @@ const std::string one_level = level_with("");
 INSTANTIATE_TEST_SUITE_P(
     LevelPack, BadPacks,
     ::testing::Values(
-        BadPack{"Empty", "", 1, "the first line"}, BadPack{"OtherFormat", "# tarvo2 levels 2\n", 1, "the first line"},
+        BadPack{"Empty", "", 1, "the first line"},
+        BadPack{"OtherFormat", "# tarvo2 levels 2\n", 1, "the first line"},
         BadPack{"NoLevel", header, 0, "no level"},
-        BadPack{"NoName", "# tarvo2 levels 1\nid: 0123456789abcdef0123456789abcdef\n" + one_level, 2, "no name"},
+        BadPack{"NoName", "# tarvo2 levels 1\nid: 0123456789abcdef0123456789abcdef\n" + one_level, 2,
+                "no name"},
         BadPack{"NoId", "# tarvo2 levels 1\nname: x\n" + one_level, 2, "no id"},
-        BadPack{"IdWithSlash", "# tarvo2 levels 1\nname: x\nid: ../../x\n" + one_level, 3, "32 lower-case hex"},
-        BadPack{"IdUpperCase", "# tarvo2 levels 1\nname: x\nid: 0123456789ABCDEF0123456789abcdef\n" + one_level, 3,
+        BadPack{"IdWithSlash", "# tarvo2 levels 1\nname: x\nid: ../../x\n" + one_level, 3,
+                "32 lower-case hex"},
+        BadPack{"IdUpperCase",
+                "# tarvo2 levels 1\nname: x\nid: 0123456789ABCDEF0123456789abcdef\n" + one_level, 3,
                 "32 lower-case hex"},
         BadPack{"UnknownHeader", "# tarvo2 levels 1\ncolour: red\n", 2, "unknown header"},
         BadPack{"SecondName", "# tarvo2 levels 1\nname: a\nname: b\n", 3, "a second \"name\""},
         BadPack{"LongName", "# tarvo2 levels 1\nname: " + std::string(101, 'x') + "\n", 2, "longer than 100"},
-        BadPack{"LongLine", "# tarvo2 levels 1\nname: " + std::string(2000, 'x') + "\n", 2, "longer than 1024"},
+        BadPack{"LongLine", "# tarvo2 levels 1\nname: " + std::string(2000, 'x') + "\n", 2,
+                "longer than 1024"},
         BadPack{"ControlByte", "# tarvo2 levels 1\nname: a\x1b[2J\n", 2, "control"},
         BadPack{"NulByte", std::string("# tarvo2 levels 1\nname: a\0b\n", 28), 2, "control"},
         BadPack{"BrokenUtf8", "# tarvo2 levels 1\nname: \xc3\n", 2, "UTF-8"},
@@ -107,12 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"LongerThanSnake", header + level_with("length: 5\n"), 15, "longer than the start snake"},
         BadPack{"BoardCut", header + "level\ndraw\n|" + std::string(28, '.') + "\n", 8, "ends early"},
         BadPack{"BoardShort", header + level_with("draw\n|" + std::string(28, '.') + "\n"), 16, "| and 28"},
-        BadPack{"BoardRowWide", header + level_with(board_with(3, "|" + std::string(29, '.'))), 17, "28 characters"},
+        BadPack{"BoardRowWide", header + level_with(board_with(3, "|" + std::string(29, '.'))), 17,
+                "28 characters"},
         BadPack{"BoardUnknownCell", header + level_with(board_with(3, "|..Z" + std::string(25, '.'))), 17,
                 "not in the legend"},
         BadPack{"BoardSnakeCell", header + level_with(board_with(3, "|..~" + std::string(25, '.'))), 17,
                 "not in the legend"},
-        BadPack{"GrassOnRing", header + level_with(board_with(1, "|1" + std::string(27, '.'))), 15, "outer ring"},
+        BadPack{"GrassOnRing", header + level_with(board_with(1, "|1" + std::string(27, '.'))), 15,
+                "outer ring"},
         BadPack{"TooManyScattered", header + level_with("stones: 600\napples: 600\n"), 15, "more than 1000"},
         BadPack{"TooManySteps", header + level_with(repeated("stamp\n", 65)), 78, "more than 64 steps"},
         BadPack{"TooManyLevels", header + repeated(one_level, 101), 1005, "more than 100 levels"},
@@ -140,8 +147,8 @@ TEST(LevelPack, BuiltInFileIsCanonical)
 
 TEST(LevelPack, CanonicalTextReadsBackTheSame)
 {
-    const PackReading first =
-        read_level_pack(header + "\r\n# a comment\n" + level_with("name: Ä level\nclear: 0123456789abcdef\n> key Up\n>\n"));
+    const PackReading first = read_level_pack(
+        header + "\r\n# a comment\n" + level_with("name: Ä level\nclear: 0123456789abcdef\n> key Up\n>\n"));
     ASSERT_TRUE(first.pack) << first.line << ": " << first.reason;
     const std::string text = pack_text(*first.pack);
     const PackReading second = read_level_pack(text);
@@ -170,10 +177,10 @@ TEST(LevelPack, LegendCoversEveryCodeALayoutMayHold)
 {
     for (int c = 0; c <= code::last; ++c) {
         const auto code = static_cast<std::uint8_t>(c);
-        const bool placeable = !is_living_snake(code) && !(c >= code::dead_head_up && c <= code::dead_tail_last) &&
-                               !(c >= code::bonus_b && c <= code::bonus_a) && c != code::bonus_question &&
-                               c != code::bonus_l && c != code::bonus_t && c != code::golden_apple &&
-                               !is_mushroom(code);
+        const bool placeable =
+            !is_living_snake(code) && !(c >= code::dead_head_up && c <= code::dead_tail_last) &&
+            !(c >= code::bonus_b && c <= code::bonus_a) && c != code::bonus_question && c != code::bonus_l &&
+            c != code::bonus_t && c != code::golden_apple && !is_mushroom(code);
         EXPECT_EQ(legend_char(code) != '\0', placeable) << c;
         if (placeable) {
             EXPECT_EQ(legend_code(legend_char(code)), code) << c;
@@ -197,8 +204,9 @@ TEST(LevelPack, PackIds)
 {
     EXPECT_TRUE(is_pack_id(make_pack_id(1, 0xffffffffffffffffull)));
     EXPECT_EQ(make_pack_id(1, 2), "00000000000000010000000000000002");
-    for (const std::string_view bad : {"", "../../x", "0123456789abcdef0123456789abcde/",
-                                       "0123456789abcdef0123456789abcdef0", "0123456789abcdef0123456789abcdeg"})
+    for (const std::string_view bad :
+         {"", "../../x", "0123456789abcdef0123456789abcde/", "0123456789abcdef0123456789abcdef0",
+          "0123456789abcdef0123456789abcdeg"})
         EXPECT_FALSE(is_pack_id(bad)) << bad;
 }
 

@@ -5,7 +5,6 @@
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
