@@ -18,6 +18,7 @@
 #include "sim/replay_player.h"
 #include "store/level_pack_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -173,6 +174,7 @@ int choose_heading(const Game& g)
 
 struct Attempt {
     bool completed = false;
+    int clock_ticks = 0; // the most the level's clock counted
     std::string text;
 };
 
@@ -219,6 +221,8 @@ Attempt play_level(const LevelPack& pack, int n, std::uint64_t seed)
             now = next_clock;
             recorder.clock_tick();
             next_clock += 1000;
+            if (g.level == n)
+                attempt.clock_ticks = std::max(attempt.clock_ticks, g.time_count);
         }
         if (hooks.interval_restarted || now >= next_move) {
             next_move = now + hooks.interval;
@@ -272,7 +276,8 @@ int main(int argc, char** argv)
             char name[32];
             std::snprintf(name, sizeof name, "/level-%02d.tarvo2-replay", n);
             std::ofstream(std::string(argv[2]) + name, std::ios::binary) << a.text;
-            std::cout << "level " << n << ": completed with seed " << s << '\n';
+            std::cout << "level " << n << ": completed with seed " << s << " in " << a.clock_ticks
+                      << " clock ticks\n";
             done = true;
         }
         if (!done) {
