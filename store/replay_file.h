@@ -49,9 +49,9 @@ struct ReplayHeader {
     std::int32_t level = 0;
     std::string name; // UTF-8; empty when no name was entered
     // Format 2 only: the pack's id and hash (16 hex digits) and its text.
-    std::string pack_id;
-    std::string pack_hash;
-    std::string pack_text;
+    std::string pack_id = {};
+    std::string pack_hash = {};
+    std::string pack_text = {};
 
     int format() const { return pack_id.empty() ? replay_format : replay_format_with_pack; }
 };
