@@ -22,8 +22,9 @@ namespace tarvo::sim {
 //
 // So the work a replay asks for is bounded by its size: each line is at most
 // one call of the game, no call scatters more than the options' largest
-// counts of stones and apples, and only one game (one training board or one
-// run of levels) is started.
+// counts of stones and apples or the level it starts (a pack's level: at
+// most 1000 in all), and only one game (one training board or one run of
+// levels) is started.
 class ReplayPlayer {
 public:
     // A replay of format 2 plays the pack of levels it holds; `given` (the
