@@ -1,8 +1,11 @@
 // The reader of *.tarvo2-levels: what it refuses (with the line and the
 // reason), that its canonical text reads back into the same pack, and that
 // the built-in pack is what the program plays.
+#include "game/board.h"
+#include "game/control.h"
 #include "game/level_pack.h"
 #include "game/levels.h"
+#include "game/movement.h"
 #include "row_names.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +211,80 @@ TEST(LevelPack, PackIds)
          {"", "../../x", "0123456789abcdef0123456789abcde/", "0123456789abcdef0123456789abcdef0",
           "0123456789abcdef0123456789abcdeg"})
         EXPECT_FALSE(is_pack_id(bad)) << bad;
+}
+
+} // namespace
+
+namespace {
+
+// The game of a pack: a new game starts at most at its last level, the game
+// is complete after it, and the training board takes the pack's values.
+class PackGame : public ::testing::Test {
+protected:
+    struct Hooks : tarvo::Hooks {
+        int completes = 0;
+        std::string named;
+        void game_complete() override { ++completes; }
+        void show_named_level_intro(int, LevelGoal, std::string_view name) override { named = name; }
+    };
+    LevelPack pack;
+    Game g;
+    Hooks hooks;
+
+    void SetUp() override
+    {
+        const PackReading r = read_level_pack(
+            header + "training\nmove_interval: 700\nspeed_step: 9\nsnake: 5,5 6,5 7,5\nheading: left\nend\n" +
+            level_with("name: One\n") + level_with("exit_in_box: 20,3 19,3\n"));
+        ASSERT_TRUE(r.pack) << r.line << ": " << r.reason;
+        pack = *r.pack;
+        g.pack = &pack;
+        g.hooks = &hooks;
+    }
+};
+
+TEST_F(PackGame, NewGameStartsAtMostAtTheLastLevel)
+{
+    g.options.first_level = 9;
+    new_gameClick(g);
+    EXPECT_EQ(g.level, 2);
+    EXPECT_EQ(pack_level_count(g), 2);
+    EXPECT_EQ(level_params(g, 3), nullptr);
+}
+
+TEST_F(PackGame, CompleteAfterItsLastLevel)
+{
+    g.options.first_level = 1;
+    new_gameClick(g);
+    EXPECT_EQ(hooks.named, "One");
+    complete_level(g);
+    EXPECT_EQ(g.level, 2);
+    EXPECT_EQ(hooks.completes, 0);
+    complete_level(g);
+    EXPECT_EQ(hooks.completes, 1);
+    EXPECT_EQ(g.game_ended, 1);
+}
+
+TEST_F(PackGame, BoxExitOpensWhereThePackSays)
+{
+    g.level = 2;
+    start_level(g, 2);
+    open_exit(g);
+    EXPECT_EQ(g.board.at(20, 3), code::exit_left);
+    EXPECT_EQ(g.board.at(21, 3), code::exit_right);
+    EXPECT_EQ(g.board.at(19, 3), code::grass);
+}
+
+TEST_F(PackGame, TrainingTakesThePacksValues)
+{
+    build_training_board(g);
+    EXPECT_EQ(g.move_interval, 700);
+    EXPECT_EQ(g.speed_step, 9);
+    EXPECT_EQ(g.apple_score, 25);
+    EXPECT_EQ(g.snake_len, 3);
+    EXPECT_EQ(g.snake_dir, 3);
+    EXPECT_EQ(g.segments[0].sprite, code::head_up + 3);
+    EXPECT_EQ(g.segments[2].sprite, 28); // the tail, its body to the left
 }
 
 } // namespace
