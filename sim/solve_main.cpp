@@ -76,9 +76,14 @@ bool inside(int col, int row)
     return col >= 1 && col <= 28 && row >= 1 && row <= 21;
 }
 
-// Cells reachable from (col, row) through passable cells.
-int open_area(const Game& g, int col, int row)
+// Cells reachable from (col, row) through passable cells; `tail_found`
+// tells whether the snake's tail cell touches them (the tail moves on, so a
+// head that can follow its tail is not trapped).
+int open_area(const Game& g, int col, int row, bool* tail_found = nullptr)
 {
+    const Segment& tail = g.segments[static_cast<std::size_t>(g.snake_len - 1)];
+    if (tail_found != nullptr)
+        *tail_found = false;
     std::array<bool, Board::columns * Board::rows> seen{};
     std::queue<std::pair<int, int>> todo;
     todo.push({col, row});
@@ -92,6 +97,8 @@ int open_area(const Game& g, int col, int row)
             const int nc = c + step_col[d];
             const int nr = r + step_row[d];
             const auto i = static_cast<std::size_t>(nc * Board::rows + nr);
+            if (tail_found != nullptr && nc == tail.col && nr == tail.row && g.snake_len > 2)
+                *tail_found = true;
             if (!inside(nc, nr) || seen[i] || !passable(g.board.at(nc, nr)))
                 continue;
             seen[i] = true;
@@ -142,31 +149,37 @@ std::optional<int> step_toward_target(const Game& g)
     return std::nullopt;
 }
 
-// The heading for the next move: toward the target unless that walks into a
-// pocket smaller than the snake, else into the widest open area.
+// The heading for the next move: toward the target when the head can still
+// follow its tail from there (or finds room for the whole snake), else the
+// move that keeps the tail in reach with the most room, else the most room.
 int choose_heading(const Game& g)
 {
     const Segment& h = g.segments[0];
     int best = g.next_dir;
-    int best_area = -1;
+    int best_score = -1;
     std::array<int, 4> area{};
+    std::array<bool, 4> tail{};
     for (int d = 0; d < 4; ++d) {
-        area[static_cast<std::size_t>(d)] = -1;
+        const auto i = static_cast<std::size_t>(d);
+        area[i] = -1;
         if (d == (g.snake_dir + 2) % 4)
             continue;
         const int c = h.col + step_col[d];
         const int r = h.row + step_row[d];
         if (!inside(c, r) || !passable(g.board.at(c, r)))
             continue;
-        area[static_cast<std::size_t>(d)] = open_area(g, c, r);
-        if (area[static_cast<std::size_t>(d)] > best_area) {
-            best_area = area[static_cast<std::size_t>(d)];
+        bool found = false;
+        area[i] = open_area(g, c, r, &found);
+        tail[i] = found;
+        const int score = area[i] + (found ? 10000 : 0);
+        if (score > best_score) {
+            best_score = score;
             best = d;
         }
     }
     if (const std::optional<int> toward = step_toward_target(g)) {
-        const int a = area[static_cast<std::size_t>(*toward)];
-        if (a >= g.snake_len + 4 || a == best_area)
+        const auto i = static_cast<std::size_t>(*toward);
+        if (tail[i] || area[i] >= 2 * g.snake_len + 8 || area[i] + (tail[i] ? 10000 : 0) == best_score)
             return *toward;
     }
     return best;
