@@ -167,13 +167,15 @@ void open_exit(Game& g)
 {
     if (g.exit_open == 1)
         return;
-    const LevelParams* level = level_params(g.level);
+    const LevelParams* level = level_params(g, g.level);
     if (level != nullptr && level->rules.exit_in_box) {
-        // The centre of level 7's box of apples, with a door in each side wall.
-        g.board.at(14, 11) = code::exit_left;
-        g.board.at(15, 11) = code::exit_right;
-        g.board.at(7, 11) = code::grass;
-        g.board.at(22, 11) = code::grass;
+        // Amid the level's box of apples, with doors in its walls (level 7:
+        // the centre of the box, a door in each side wall).
+        const BoxExit& box = level->box_exit;
+        g.board.at(box.exit_col, box.exit_row) = code::exit_left;
+        g.board.at(box.exit_col + 1, box.exit_row) = code::exit_right;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(box.doors); ++i)
+            g.board.at(box.door_col[i], box.door_row[i]) = code::grass;
         g.exit_open = 1;
         return;
     }

@@ -37,7 +37,7 @@ void count_up(std::uint8_t& v)
 const LevelRules& rules_of(const Game& g)
 {
     static constexpr LevelRules no_rules{};
-    const LevelParams* p = level_params(g.level);
+    const LevelParams* p = level_params(g, g.level);
     return p != nullptr ? p->rules : no_rules;
 }
 

@@ -127,8 +127,8 @@ void new_gameClick(Game& g)
     std::int32_t first = g.options.first_level;
     if (first < first_playable_level)
         first = first_playable_level;
-    if (first > level_count)
-        first = level_count;
+    if (first > pack_level_count(g))
+        first = pack_level_count(g);
     g.level = first;
     g.reset_score = 1;
     select_mode(g, menu_new_game);
@@ -190,7 +190,7 @@ std::int32_t take_final_score(Game& g)
         return 0;
     if (g.game_ended == 0)
         return 0;
-    if (g.level == level_count + 1) // the whole game is complete
+    if (g.level == pack_level_count(g) + 1) // the whole game is complete
         return g.score;
     if (g.lives > 0)
         return 0;

@@ -3,6 +3,8 @@
 #include "game/events.h"
 #include "game/level_goal.h"
 
+#include <string_view>
+
 namespace tarvo {
 
 struct Game;
@@ -75,6 +77,13 @@ public:
     // (goal_wording gives the English ones). Called by start_level for every
     // level; it stops both timers itself before showing.
     virtual void show_level_intro(int /*level*/, LevelGoal /*goal*/) {}
+    // Modal. The introduction of a level of a pack that gives the level a
+    // name (the built-in levels have none): the name over the goal. Until a
+    // window shows names, the plain introduction stands in.
+    virtual void show_named_level_intro(int level, LevelGoal goal, std::string_view /*name*/)
+    {
+        show_level_intro(level, goal);
+    }
     // Modal. The message window for one MessageCause (game/events.h). Called
     // by complete_level ("Level Complete!") and by kill_snake (game over, or
     // why the life ended).

@@ -2,11 +2,13 @@
 
 #include "game/level_goal.h"
 
+#include <array>
 #include <cstdint>
 
 namespace tarvo {
 
-// The levels of a normal game, 1..level_count.
+// The levels of the built-in pack, 1..level_count (the options window offers
+// them). A game of another pack counts its own levels (pack_level_count).
 inline constexpr int level_count = 16;
 
 // What single levels do differently from the others. The level start, the
@@ -23,23 +25,40 @@ struct LevelRules {
     bool refuses_t = false;      // the T square never comes
 };
 
-// One row of the level table.
-struct LevelParams {
-    std::int32_t apple_score;
-    std::int32_t move_interval; // ms
-    std::int32_t speed_step;    // ms per apple
-    std::uint8_t apple_respawn;
-    int stones;
-    int apples;
-    std::int32_t apples_goal;
-    int goal_shown;     // what the goal counter shows; blank_goal blanks it
-    std::int32_t limit; // clock ticks; -1: the level leaves the 0 of the common start
-    LevelGoal goal;     // a reach_score goal takes its number at the level start
-    LevelRules rules;
+// Where the exit of a level with exit_in_box opens: its left half at
+// (exit_col, exit_row), and the doors, cells that become grass.
+struct BoxExit {
+    int exit_col = 0;
+    int exit_row = 0;
+    int doors = 0;
+    std::array<int, 4> door_col{};
+    std::array<int, 4> door_row{};
 };
 
-// The row of level n; null outside 1..level_count (before the first game,
-// after the last level). A lookup in a fixed table: the clock tick asks it.
+// The numbers and rules of one level.
+struct LevelParams {
+    std::int32_t apple_score = 0;
+    std::int32_t move_interval = 0; // ms
+    std::int32_t speed_step = 0;    // ms per apple
+    std::uint8_t apple_respawn = 0;
+    std::int32_t apples_goal = 0;
+    int goal_shown = blank_goal; // what the goal counter shows; blank_goal blanks it
+    std::int32_t limit = -1;     // clock ticks; -1: the level leaves the 0 of the common start
+    LevelGoal goal;              // a reach_score goal takes its number at the level start
+    LevelRules rules;
+    BoxExit box_exit; // with rules.exit_in_box
+};
+
+struct Game;
+
+// The parameters of level n of the built-in pack; null outside
+// 1..level_count.
 const LevelParams* level_params(std::int32_t n);
+// The parameters of level n of the game's pack; null outside its levels
+// (before the first game, after the last level). A lookup: the clock tick
+// asks it.
+const LevelParams* level_params(const Game& g, std::int32_t n);
+// The number of levels of the game's pack.
+int pack_level_count(const Game& g);
 
 } // namespace tarvo

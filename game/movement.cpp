@@ -298,7 +298,7 @@ void complete_level(Game& g)
     g.hooks->show_message(cause_level_complete);
     ++g.level;
 
-    if (g.level > level_count) {
+    if (g.level > pack_level_count(g)) {
         // The whole game is done: it is offered to the top ten once, and from
         // now on counts as a finished training game.
         g.hooks->game_complete();

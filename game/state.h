@@ -11,6 +11,10 @@
 
 namespace tarvo {
 
+struct LevelPack;
+// The game's own levels (game/level_pack.h).
+const LevelPack& builtin_pack();
+
 // The board grid: 29 columns (0..28) by 22 rows (0..21), stored column by
 // column, cell (col, row) at col * 22 + row. Column 0 and row 0 are margin
 // and stay 0; columns 1..28 by rows 1..21 are drawn; the outer ring of that
@@ -124,6 +128,9 @@ struct Game {
     std::uint8_t first_show = 1;
 
     Options options;
+    // The levels a normal game plays; the program keeps the pack alive as
+    // long as the game points to it.
+    const LevelPack* pack = &builtin_pack();
     Rng rng;
     Hooks* hooks = &no_hooks();
 

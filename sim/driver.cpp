@@ -187,7 +187,7 @@ const std::vector<Routine>& routines()
     return table;
 }
 
-int argument(Arg kind, std::string_view word, std::string_view name)
+int argument(Arg kind, std::string_view word, std::string_view name, int levels)
 {
     switch (kind) {
     case Arg::col:
@@ -199,7 +199,7 @@ int argument(Arg kind, std::string_view word, std::string_view name)
     case Arg::count:
         return static_cast<int>(number(word, 0, max_count, name));
     case Arg::level:
-        return static_cast<int>(number(word, 1, level_count, "level"));
+        return static_cast<int>(number(word, 1, levels, "level"));
     case Arg::byte:
         return static_cast<int>(number(word, 0, 255, name));
     case Arg::integer:
@@ -244,6 +244,12 @@ std::ostream& Driver::null_output()
     // Writing to a stream without a buffer writes nothing.
     static std::ostream nowhere(nullptr);
     return nowhere;
+}
+
+void Driver::use_pack(std::shared_ptr<const LevelPack> pack)
+{
+    pack_ = std::move(pack);
+    game_.pack = pack_ ? pack_.get() : &builtin_pack();
 }
 
 void Driver::connect_hooks()
@@ -396,7 +402,8 @@ void Driver::call(Words words)
     }
     Args args;
     for (std::size_t i = 0; i < given.size(); ++i)
-        args.push_back(argument(routine->params[i].first, given[i], routine->params[i].second));
+        args.push_back(
+            argument(routine->params[i].first, given[i], routine->params[i].second, pack_level_count(game_)));
     if (routine->name == "is_pocket" &&
         (args[0] < 1 || args[0] > last_col - 1 || args[1] < 1 || args[1] > last_row - 1))
         throw CommandError("is_pocket asks about a cell of columns 1..27 and rows 1..20, not " +
@@ -453,12 +460,12 @@ std::span<const Driver::Command> Driver::commands()
              const Variable* v = find_variable(a[0]);
              if (v == nullptr || !v->is_option)
                  throw CommandError("unknown option " + quoted(a[0]));
-             v->set(d.game_, number(a[1], v->min, v->max, v->name));
+             v->set(d.game_, number(a[1], v->min, variable_max(*v, d.game_), v->name));
          }},
         {"set", 2, 2, "NAME VALUE",
          [](Driver& d, Words a) {
              const Variable& v = known_variable(a[0]);
-             v.set(d.game_, number(a[1], v.min, v.max, v.name));
+             v.set(d.game_, number(a[1], v.min, variable_max(v, d.game_), v.name));
          }},
         {"get", 1, 1, "NAME",
          [](Driver& d, Words a) {
@@ -524,6 +531,8 @@ void Driver::print_usage(std::ostream& out)
 {
     out << "usage: tarvo2-sim [SCRIPT]\n"
            "       tarvo2-sim --check REPLAY\n"
+           "       tarvo2-sim --levels PACK [SCRIPT]\n"
+           "       tarvo2-sim --levels PACK --check REPLAY\n"
            "Reads one command a line from SCRIPT or standard input:\n";
     for (const Command& c : commands())
         out << "  " << c.name << (c.usage.empty() ? "" : " ") << c.usage << '\n';

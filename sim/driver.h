@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level_pack.h"
 #include "game/state.h"
 #include "sim/line_hooks.h"
 #include "sim/virtual_timers.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -48,6 +50,10 @@ public:
     Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
+
+    // The game plays this pack from now on (the built-in pack until then);
+    // the driver keeps it alive.
+    void use_pack(std::shared_ptr<const LevelPack> pack);
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
@@ -100,6 +106,7 @@ private:
     void call(Words words);
     void dump(std::string_view what);
 
+    std::shared_ptr<const LevelPack> pack_;
     Game game_;
     VirtualTimers timers_;
     std::ostream& out_;

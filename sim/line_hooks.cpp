@@ -125,10 +125,17 @@ void LineHooks::play_sound(int event)
 
 void LineHooks::show_level_intro(int level, LevelGoal goal)
 {
+    show_named_level_intro(level, goal, {});
+}
+
+void LineHooks::show_named_level_intro(int level, LevelGoal goal, std::string_view name)
+{
     if (active())
         write(std::string("show_level_intro ")
                   .append(std::to_string(level))
                   .append(" ")
+                  .append(name)
+                  .append(name.empty() ? "" : ": ")
                   .append(goal_wording(goal)));
     // The introduction window stops both timers itself, without a line of its
     // own: the level start stops them again right after.

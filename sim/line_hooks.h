@@ -64,6 +64,8 @@ public:
     void score_counter(int score) override;
     void play_sound(int event) override;
     void show_level_intro(int level, LevelGoal goal) override;
+    // "> show_level_intro N NAME: TEXT".
+    void show_named_level_intro(int level, LevelGoal goal, std::string_view name) override;
     void show_message(int cause) override;
     void game_complete() override;
     void show_top_ten() override;

@@ -4,6 +4,7 @@
 #include "game/levels.h"
 #include "sim/limits.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <type_traits>
@@ -194,6 +195,15 @@ const Variable* find_variable(std::string_view name)
         if (v.name == name)
             return &v;
     return nullptr;
+}
+
+std::int64_t variable_max(const Variable& v, const Game& g)
+{
+    if (v.name == "level")
+        return pack_level_count(g) + 1;
+    if (v.name == "first_level") // the options window offers the built-in levels; a new game clamps
+        return std::max(v.max, static_cast<std::int64_t>(pack_level_count(g)));
+    return v.max;
 }
 
 std::optional<int> key_code(std::string_view name)

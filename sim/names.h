@@ -28,6 +28,11 @@ struct Variable {
 // the bonus square and mushroom records, then the options.
 std::span<const Variable> variables();
 const Variable* find_variable(std::string_view name);
+// The largest value the driver takes for a variable: its max, except that
+// `level` (up to one past the last level) follows the levels of the game's
+// pack, and `first_level` reaches the pack's last level too (a new game
+// starts at most at the pack's last level).
+std::int64_t variable_max(const Variable& v, const Game& g);
 
 // The key code of a key name of the script (Up, KP8, F1, Esc, Enter, Space,
 // Pause, any single letter in either case or digit, ...).

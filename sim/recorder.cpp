@@ -2,6 +2,7 @@
 
 #include "game/clock.h"
 #include "game/control.h"
+#include "game/level_pack.h"
 #include "game/level_params.h"
 #include "game/movement.h"
 #include "sim/names.h"
@@ -120,6 +121,12 @@ void Recorder::begin_game()
     header_ = ReplayHeader{};
     header_.program = world_.program;
     header_.date = world_.date();
+    if (g_.pack != &builtin_pack()) {
+        // A game of another pack carries the pack, so that it plays anywhere.
+        header_.pack_id = g_.pack->id;
+        header_.pack_hash = hash_text(g_.pack->hash);
+        header_.pack_text = pack_text(*g_.pack, false);
+    }
     taken_score_ = 0;
     recording_ = true;
     first_call_ = true;
@@ -172,7 +179,8 @@ void Recorder::finish()
 {
     recording_ = false;
     header_.score = taken_score_ > 0 ? taken_score_ : g_.score;
-    header_.level = std::clamp(g_.level, 0, level_count);
+    header_.level = std::clamp(g_.level, 0, pack_level_count(g_));
+
     Recording done{header_, format_replay_header(header_) + body_};
     body_.clear();
     if (on_finished)

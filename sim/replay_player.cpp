@@ -1,6 +1,7 @@
 #include "sim/replay_player.h"
 
 #include "game/control.h"
+#include "game/level_pack.h"
 #include "game/level_params.h"
 #include "sim/limits.h"
 #include "sim/names.h"
@@ -29,10 +30,10 @@ template <std::size_t N> bool in_table(const std::array<std::int32_t, N>& table,
 
 // Whether the options window (and the settings it reads) can give an option
 // this value. Flags are 0 or 1; the training counts are items of its lists.
-bool option_value_recordable(std::string_view name, std::int64_t value)
+bool option_value_recordable(std::string_view name, std::int64_t value, int levels)
 {
     if (name == "first_level")
-        return value >= 1 && value <= level_count;
+        return value >= 1 && value <= std::max(level_count, levels);
     if (name == "stones_count")
         return in_table(stones_table, value);
     if (name == "apples_count")
@@ -51,7 +52,7 @@ std::optional<std::int64_t> whole_number(std::string_view word)
 
 // Why a line may not stand in a replay, judged by the line alone; nothing
 // when it may. `calls_before` tells whether a call line came before it.
-ReplayProblem refusal(std::span<const std::string_view> words, bool calls_before)
+ReplayProblem refusal(std::span<const std::string_view> words, bool calls_before, int levels)
 {
     const std::string_view word = words[0];
     const auto rest = words.subspan(1);
@@ -78,7 +79,7 @@ ReplayProblem refusal(std::span<const std::string_view> words, bool calls_before
     if (word == "option") {
         if (rest.size() == 2 && find_variable(rest[0]) != nullptr) {
             const std::optional<std::int64_t> value = whole_number(rest[1]);
-            if (value && !option_value_recordable(rest[0], *value))
+            if (value && !option_value_recordable(rest[0], *value, levels))
                 return {ReplayFault::value_out_of_range, 0, *value, 0, std::string(rest[0])};
         }
         return {}; // the driver judges the rest
@@ -111,9 +112,26 @@ bool starts_a_game(const Game& g, std::span<const std::string_view> words)
     return code && key_starts_game(g, *code);
 }
 
+// The line of the text where a format 2 replay's pack begins (its first
+// "#|" line), for the pack reader's line numbers.
+std::size_t first_pack_line(std::string_view text)
+{
+    std::size_t number = 1;
+    for (std::size_t at = 0; at < text.size(); ++number) {
+        if (text.substr(at, 2) == "#|")
+            return number;
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            break;
+        at = end + 1;
+    }
+    return number;
+}
+
 } // namespace
 
-ReplayPlayer::ReplayPlayer(std::string text) : text_(std::move(text)), driver_(std::make_unique<Driver>())
+ReplayPlayer::ReplayPlayer(std::string text, std::shared_ptr<const LevelPack> given)
+    : text_(std::move(text)), driver_(std::make_unique<Driver>())
 {
     HeaderReading reading = read_replay_header(text_);
     if (!reading.header) {
@@ -121,7 +139,55 @@ ReplayPlayer::ReplayPlayer(std::string text) : text_(std::move(text)), driver_(s
         return;
     }
     header_ = std::move(*reading.header);
+    if (!take_pack(given))
+        return;
     split_lines();
+}
+
+bool ReplayPlayer::take_pack(const std::shared_ptr<const LevelPack>& given)
+{
+    ReplayPack found = pack_of_replay(text_, header_, given);
+    if (found.problem) {
+        fail(std::move(found.problem));
+        return false;
+    }
+    if (found.pack)
+        driver_->use_pack(std::move(found.pack));
+    return true;
+}
+
+ReplayPack pack_of_replay(std::string_view text, const ReplayHeader& header,
+                          const std::shared_ptr<const LevelPack>& given)
+{
+    ReplayPack result;
+    if (header.pack_id.empty()) {
+        if (given && given->hash != builtin_pack().hash)
+            result.problem = {
+                ReplayFault::bad_line, 1, 0, 0,
+                "a replay of format 1 plays the built-in levels, not the pack given with --levels"};
+        return result;
+    }
+    PackReading reading = read_level_pack(header.pack_text);
+    if (!reading.pack) {
+        const std::size_t first = first_pack_line(text);
+        const std::size_t at = reading.line > 0 ? first + static_cast<std::size_t>(reading.line) - 1 : first;
+        result.problem = {ReplayFault::bad_line, at, 0, 0, "the replay's pack of levels: " + reading.reason};
+        return result;
+    }
+    if (reading.pack->id != header.pack_id || hash_text(reading.pack->hash) != header.pack_hash) {
+        result.problem = {ReplayFault::bad_line, 1, 0, 0,
+                          "the pack of levels the replay holds is not the one its header names"};
+        return result;
+    }
+    if (given && (given->id != reading.pack->id || given->hash != reading.pack->hash)) {
+        result.problem = {ReplayFault::bad_line, 1, 0, 0,
+                          "the replay holds the pack " + header.pack_id + " (hash " + header.pack_hash +
+                              "), not the pack given with --levels (" + given->id + ", hash " +
+                              hash_text(given->hash) + ")"};
+        return result;
+    }
+    result.pack = std::make_shared<const LevelPack>(std::move(*reading.pack));
+    return result;
 }
 
 void ReplayPlayer::split_lines()
@@ -146,7 +212,7 @@ void ReplayPlayer::split_lines()
         const std::vector<std::string_view> words = script_words(command);
         if (words.empty())
             continue;
-        if (ReplayProblem why = refusal(words, calls_before)) {
+        if (ReplayProblem why = refusal(words, calls_before, pack_level_count(game()))) {
             why.line = number;
             fail(std::move(why));
             return;
@@ -232,7 +298,7 @@ bool ReplayPlayer::ended_as_recorded()
         fail({ReplayFault::other_score, 0, final_score(), header_.score});
         return false;
     }
-    const std::int32_t level = std::clamp(game().level, 0, level_count);
+    const std::int32_t level = std::clamp(game().level, 0, pack_level_count(game()));
     if (level != header_.level) {
         fail({ReplayFault::other_level, 0, level, header_.level});
         return false;

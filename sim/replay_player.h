@@ -22,11 +22,15 @@ namespace tarvo::sim {
 //
 // So the work a replay asks for is bounded by its size: each line is at most
 // one call of the game, no call scatters more than the options' largest
-// counts of stones and apples, and only one game (one training board or one
-// run of levels) is started.
+// counts of stones and apples or the level it starts (a pack's level: at
+// most 1000 in all), and only one game (one training board or one run of
+// levels) is started.
 class ReplayPlayer {
 public:
-    explicit ReplayPlayer(std::string text);
+    // A replay of format 2 plays the pack of levels it holds; `given` (the
+    // driver's --levels), when there is one, must be that very pack (or, for
+    // format 1, the built-in pack).
+    explicit ReplayPlayer(std::string text, std::shared_ptr<const LevelPack> given = nullptr);
 
     // Empty while the replay plays as it should; else describe(problem()).
     const std::string& error() const { return error_; }
@@ -66,6 +70,7 @@ private:
         bool is_answer;
     };
     void split_lines();
+    bool take_pack(const std::shared_ptr<const LevelPack>& given);
     // Whether playing a step keeps to what a recording of one game writes.
     bool may_play(const Step& step);
     void fail(ReplayProblem problem);
@@ -82,6 +87,16 @@ private:
     ReplayProblem problem_;
     std::string error_;
 };
+
+// The pack of levels a replay plays: null for the built-in pack (format 1),
+// the pack it holds (format 2), or why it cannot be played with `given`
+// (the driver's --levels, or null).
+struct ReplayPack {
+    std::shared_ptr<const LevelPack> pack;
+    ReplayProblem problem;
+};
+ReplayPack pack_of_replay(std::string_view text, const ReplayHeader& header,
+                          const std::shared_ptr<const LevelPack>& given);
 
 // Plays a whole replay without a window: empty when it plays and ends as its
 // header says, or else why not.

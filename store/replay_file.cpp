@@ -75,6 +75,10 @@ bool set_field(ReplayHeader& header, std::string_view key, std::string_view valu
         header.kind = value;
     else if (key == "name")
         header.name = value;
+    else if (key == "pack")
+        header.pack_id = value;
+    else if (key == "pack_hash")
+        header.pack_hash = value;
     else if (key == "first_level" || key == "score" || key == "level") {
         const std::optional<std::int32_t> n = number(value);
         if (!n)
@@ -156,7 +160,7 @@ std::optional<std::string> read_start(const fs::path& path)
 
 std::string format_replay_header(const ReplayHeader& header)
 {
-    std::string out = std::string(magic) + std::to_string(replay_format) + '\n';
+    std::string out = std::string(magic) + std::to_string(header.format()) + '\n';
     const auto line = [&out](std::string_view key, std::string_view value) {
         out.append("# ").append(key).append(": ").append(printable(value)).append("\n");
     };
@@ -168,6 +172,13 @@ std::string format_replay_header(const ReplayHeader& header)
     line("level", std::to_string(header.level));
     if (!header.name.empty())
         line("name", header.name);
+    if (!header.pack_id.empty()) {
+        line("pack", header.pack_id);
+        line("pack_hash", header.pack_hash);
+        std::size_t at = 0;
+        while (const std::optional<std::string_view> pack_line = next_line(header.pack_text, at))
+            out.append(pack_line->empty() ? "#|" : "#| ").append(printable(*pack_line)).append("\n");
+    }
     return out;
 }
 
@@ -192,12 +203,19 @@ HeaderReading read_replay_header(std::string_view text)
     const std::optional<std::int32_t> format = number(trimmed(*first).substr(magic.size()));
     if (!format)
         return refused({ReplayFault::not_a_replay});
-    if (*format != replay_format)
-        return refused({ReplayFault::later_format, 0, *format, replay_format});
+    if (*format != replay_format && *format != replay_format_with_pack)
+        return refused({ReplayFault::later_format, 0, *format, replay_format_with_pack});
 
     ReplayHeader header;
     bool has_score = false;
     while (const std::optional<std::string_view> line = next_line(text, at)) {
+        if (*format == replay_format_with_pack && line->substr(0, 2) == "#|") {
+            std::string_view pack_line = line->substr(2);
+            if (!pack_line.empty() && pack_line[0] == ' ')
+                pack_line.remove_prefix(1);
+            header.pack_text.append(pack_line).append("\n");
+            continue;
+        }
         if (line->substr(0, 2) != "# ")
             break;
         const std::string_view entry = line->substr(2);
@@ -212,6 +230,11 @@ HeaderReading read_replay_header(std::string_view text)
     }
     if (!has_score)
         return refused({ReplayFault::no_score});
+    if (*format == replay_format_with_pack && (header.pack_id.empty() || header.pack_hash.empty()))
+        return refused(
+            {ReplayFault::bad_line, 1, 0, 0, "a replay of format 2 names its pack and its pack's hash"});
+    if (*format == replay_format && !header.pack_id.empty())
+        header.pack_id.clear(); // a key format 1 does not know
     return {std::move(header), {}, {}};
 }
 
@@ -430,7 +453,7 @@ std::size_t script_start(std::string_view text)
     for (;;) {
         const std::size_t line_start = at;
         const std::optional<std::string_view> line = next_line(text, at);
-        if (!line || line->substr(0, 2) != "# ")
+        if (!line || (line->substr(0, 2) != "# " && line->substr(0, 2) != "#|"))
             return std::min(line_start, text.size());
     }
 }

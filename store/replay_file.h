@@ -28,7 +28,13 @@ namespace tarvo {
 //   # score: 1280
 //   # level: 3
 //   # name: ANNA
+//
+// A game of a pack of levels other than the built-in one is recorded in
+// format 2: the header also names the pack (`# pack: ID`, `# pack_hash: H`)
+// and the pack's text follows it, each line after "#| ", so that the replay
+// plays anywhere. Games of the built-in levels stay in format 1.
 inline constexpr int replay_format = 1;
+inline constexpr int replay_format_with_pack = 2;
 inline constexpr std::string_view replay_extension = ".tarvo2-replay";
 // Far more than any game makes (a ten-minute game is about 60 KB); a larger
 // file is not read.
@@ -42,6 +48,12 @@ struct ReplayHeader {
     std::int32_t score = 0;
     std::int32_t level = 0;
     std::string name; // UTF-8; empty when no name was entered
+    // Format 2 only: the pack's id and hash (16 hex digits) and its text.
+    std::string pack_id = {};
+    std::string pack_hash = {};
+    std::string pack_text = {};
+
+    int format() const { return pack_id.empty() ? replay_format : replay_format_with_pack; }
 };
 
 // The header's comment lines, each ending in a newline. Line breaks and other

@@ -1,5 +1,6 @@
 #include "game/board.h"
 #include "game/keys.h"
+#include "game/level_pack.h"
 #include "game/level_params.h"
 #include "sim/limits.h"
 #include "sim/line_hooks.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -259,6 +261,71 @@ TEST_F(Recorded, EveryRandomGamePlaysAgainExactly)
     }
 }
 
+// A small pack of two levels, the first with a name and a drawn wall.
+std::shared_ptr<const LevelPack> small_pack(int move_interval = 500)
+{
+    std::string wall = "draw\n";
+    for (int row = 1; row <= 21; ++row)
+        wall += row == 8 ? "|....########################\n" : "|............................\n";
+    const std::string level = "apple_score: 20\nmove_interval: " + std::to_string(move_interval) +
+                              "\nspeed_step: 5\napple_respawn: 1\napples_goal: 3\ngoal: eat_apples\n"
+                              "goal_shown: 3\ntime_limit: none\n";
+    PackReading r =
+        read_level_pack("# tarvo2 levels 1\nname: Small\nid: 00112233445566778899aabbccddeeff\n"
+                        "level\nname: The wall\n" +
+                        level + wall + "stones: 3\napples: 6\nend\nlevel\n" + level + "apples: 6\nend\n");
+    EXPECT_TRUE(r.pack) << r.line << ": " << r.reason;
+    return std::make_shared<const LevelPack>(std::move(*r.pack));
+}
+
+// A game of another pack is recorded in format 2 with the pack inside: it
+// plays again exactly from the text alone, and only with that very pack.
+TEST_F(Recorded, APackGameCarriesItsPack)
+{
+    const std::shared_ptr<const LevelPack> pack = small_pack();
+    g.pack = pack.get();
+    std::mt19937 pick(7);
+    recorder.key(key::f1, false);
+    for (int call = 0; call < 3000 && recorder.recording(); ++call) {
+        now += 100;
+        if (blocked_ahead(g) || pick() % 6 == 0)
+            recorder.key(safe_arrow(g, pick), false);
+        recorder.movement_tick();
+        if (call % 4 == 0)
+            recorder.clock_tick();
+        settle();
+    }
+    recorder.leave();
+    ASSERT_EQ(finished.size(), 1U);
+    const Recording& r = finished[0].recording;
+    EXPECT_EQ(r.text.substr(0, 18), "# tarvo2 replay 2\n");
+    EXPECT_NE(r.text.find("# pack: 00112233445566778899aabbccddeeff\n# pack_hash: " + hash_text(pack->hash)),
+              std::string::npos);
+    EXPECT_NE(r.text.find("\n#| name: The wall\n"), std::string::npos);
+    expect_same_game(finished[0]);
+
+    EXPECT_EQ(ReplayPlayer(r.text, pack).error(), "");
+    EXPECT_NE(ReplayPlayer(r.text, small_pack(510)).error().find("not the pack given with --levels"),
+              std::string::npos);
+    std::string edited = r.text;
+    edited.replace(edited.find("#| move_interval: 500"), 21, "#| move_interval: 510");
+    EXPECT_NE(check_replay(edited).find("not the one its header names"), std::string::npos);
+    std::string broken = r.text;
+    broken.replace(broken.find("#| goal: eat_apples"), 19, "#| goal: eat_pears!");
+    EXPECT_NE(check_replay(broken).find(": the replay's pack of levels: unknown goal"), std::string::npos);
+}
+
+TEST_F(Recorded, ABuiltInGameStaysInFormat1AndRefusesAnotherPack)
+{
+    recorder.key(key::f1, false);
+    recorder.leave();
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_EQ(finished[0].recording.text.substr(0, 18), "# tarvo2 replay 1\n");
+    EXPECT_EQ(finished[0].recording.text.find("pack"), std::string::npos);
+    EXPECT_NE(ReplayPlayer(finished[0].recording.text, small_pack()).error().find("built-in levels"),
+              std::string::npos);
+}
+
 struct BrokenReplay {
     const char* name;
     const char* text;
@@ -279,8 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenReplay{"Empty", "", "This file is not a Tarvo2 replay."},
         BrokenReplay{"PlainScript", "seed 4\ntick1\n", "This file is not a Tarvo2 replay."},
-        BrokenReplay{"LaterFormat", "# tarvo2 replay 2\n# score: 0\n",
-                     "This replay is of format 2; this version of Tarvo2 plays format 1."},
+        BrokenReplay{"LaterFormat", "# tarvo2 replay 3\n# score: 0\n",
+                     "This replay is of format 3; this version of Tarvo2 plays format 2."},
+        BrokenReplay{"PackNotNamed", "# tarvo2 replay 2\n# score: 0\n",
+                     "line 1: a replay of format 2 names its pack and its pack's hash"},
         BrokenReplay{"NoScore", "# tarvo2 replay 1\n# kind: game\n", "The replay does not say its score."},
         BrokenReplay{"ScoreNotANumber", "# tarvo2 replay 1\n# score: lots\n",
                      "The replay's score is not a number."},

@@ -44,6 +44,27 @@ TEST(ReplayHeader, IsWrittenAndReadBack)
     EXPECT_EQ(read.header->date, written.date);
 }
 
+TEST(ReplayHeader, APackGameIsFormat2WithItsPack)
+{
+    ReplayHeader written = header_of("2026-12-17T04:18:33", 1280, "ÅSA");
+    written.pack_id = "00112233445566778899aabbccddeeff";
+    written.pack_hash = "0123456789abcdef";
+    written.pack_text = "# tarvo2 levels 1\nname: P\n\nlevel\nend\n";
+    const std::string text = format_replay_header(written) + "seed 4\nclick new_game\n";
+    EXPECT_EQ(text.substr(0, 18), "# tarvo2 replay 2\n");
+    EXPECT_NE(
+        text.find("# name: ÅSA\n# pack: 00112233445566778899aabbccddeeff\n# pack_hash: 0123456789abcdef\n"
+                  "#| # tarvo2 levels 1\n#| name: P\n#|\n#| level\n#| end\nseed 4\n"),
+        std::string::npos)
+        << text;
+    const HeaderReading read = read_replay_header(text);
+    ASSERT_TRUE(read.header) << read.error;
+    EXPECT_EQ(read.header->pack_id, written.pack_id);
+    EXPECT_EQ(read.header->pack_hash, written.pack_hash);
+    EXPECT_EQ(read.header->pack_text, written.pack_text);
+    EXPECT_EQ(read.header->format(), 2);
+}
+
 TEST(ReplayHeader, ALineBreakInANameCannotStartAScriptLine)
 {
     const std::string text = format_replay_header(header_of("2026", 1, "A\nrun 99"));
@@ -321,6 +342,22 @@ TEST_F(Folder, StaleTemporaryFilesAreRemoved)
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(fresh));
     EXPECT_TRUE(fs::exists(foreign));
+}
+
+// A replay of a pack keeps its pack (format 2) when it gets its name.
+TEST_F(Folder, ANameKeepsTheReplaysPack)
+{
+    const ReplayHeader h = header_of("2026-12-17T04:18:33", 1280);
+    const std::string script = "seed 1\nclick new_game\ntick1 # +5\n";
+    ReplayHeader of_pack = h;
+    of_pack.date = "2026-12-18T04:18:33";
+    of_pack.pack_id = "00112233445566778899aabbccddeeff";
+    of_pack.pack_hash = "0123456789abcdef";
+    of_pack.pack_text = "# tarvo2 levels 1\nname: P\n\nlevel\nend\n";
+    const ReplayFolder::Saved pack_saved = folder().save(format_replay_header(of_pack) + script, of_pack);
+    ASSERT_FALSE(folder().set_name(pack_saved.path, "ÅSA"));
+    of_pack.name = "ÅSA";
+    EXPECT_EQ(text_of(pack_saved.path), format_replay_header(of_pack) + script);
 }
 
 // The name is added after the game was saved: the same replay anew with its
