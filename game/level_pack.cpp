@@ -400,7 +400,7 @@ private:
                  key == "apples_goal" || key == "goal" || key == "goal_shown" || key == "time_limit" ||
                  key == "target_above_score" || key == "no_timed_items" || key == "exit_in_layout" ||
                  key == "exit_in_box" || key == "refuses_n" || key == "refuses_t"))
-                fail("\"" + std::string(key) + "\" is not a field of the training board");
+                fail(std::string(1, '"').append(key).append("\" is not a field of the training board"));
             if (is_step) {
                 read_step(level, key, value, scattered);
                 continue;
@@ -429,7 +429,7 @@ private:
         LevelStep step;
         if (key == "draw" || key == "stamp") {
             if (line_ != key)
-                fail("\"" + std::string(key) + "\" stands alone on its line");
+                fail(std::string(1, '"').append(key).append("\" stands alone on its line"));
             step.kind = key == "draw" ? StepKind::draw : StepKind::stamp;
             if (step.kind == StepKind::draw)
                 read_board(step);
@@ -555,8 +555,11 @@ private:
 
 void write_cells(std::string& out, const std::vector<Cell>& cells)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        out += (i == 0 ? "" : " ") + std::to_string(cells[i].col) + "," + std::to_string(cells[i].row);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ' ';
+        out.append(std::to_string(cells[i].col)).append(",").append(std::to_string(cells[i].row));
+    }
 }
 
 void write_field(std::string& out, std::string_view key, const std::string& value)

@@ -408,4 +408,26 @@ std::optional<std::uint64_t> DataFile::size() const
 
 #endif
 
+FileText read_bounded_file(const std::filesystem::path& path, std::uint64_t max_bytes)
+{
+    FileText result;
+    DataFile file;
+    if ((result.failure = file.open_existing(path)))
+        return result;
+    const std::optional<std::uint64_t> size = file.size();
+    if (!size || *size > max_bytes) {
+        result.too_large = size.has_value();
+        result.failure = size ? FileFailure{} : FileFailure{FileProblem::other, 0};
+        return result;
+    }
+    result.text.resize(static_cast<std::size_t>(*size));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(result.text.data());
+    const std::optional<std::size_t> got = file.read_at(0, {bytes, result.text.size()});
+    if (!got)
+        result.failure = {FileProblem::other, 0};
+    else
+        result.text.resize(*got);
+    return result;
+}
+
 } // namespace tarvo

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 // POSIX systems open without waiting, check the kind of file on the open
 // handle and lock with flock; elsewhere the plain C library does the work.
@@ -100,5 +101,16 @@ private:
 #endif
     bool writable_ = false;
 };
+
+// The bytes of a small file of the game's (a replay, a level pack).
+struct FileText {
+    std::string text;
+    FileFailure failure;
+    bool too_large = false; // larger than it may be: nothing read
+};
+
+// Reads a regular file of at most max_bytes whole; a folder, a pipe or a
+// device is never waited for.
+FileText read_bounded_file(const std::filesystem::path& path, std::uint64_t max_bytes);
 
 } // namespace tarvo

@@ -16,11 +16,7 @@ namespace tarvo {
 // The largest pack file read, as the pack reader takes it (1 MiB).
 inline constexpr std::size_t max_pack_file_bytes = 1024 * 1024;
 
-struct PackFileText {
-    std::string text;
-    FileFailure failure;
-    bool too_large = false;
-};
+using PackFileText = FileText;
 
 // The bytes of a pack file: a regular file of at most max_pack_file_bytes;
 // a folder, a pipe or a device is never waited for.

@@ -216,11 +216,7 @@ private:
 };
 
 // A replay file's text, or why it could not be read.
-struct ReplayText {
-    std::string text;
-    FileFailure failure;
-    bool too_large = false;
-};
+using ReplayText = FileText;
 ReplayText read_replay_file(const std::filesystem::path& path);
 
 // Whether a top-ten entry (its name as stored, Windows-1252 bytes, with or
