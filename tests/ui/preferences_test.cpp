@@ -37,6 +37,48 @@ private slots:
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("tv22.ini"))));
     }
 
+    // The chosen pack and its start level live in tarvo2.conf alone; what is
+    // not an id reads as the built-in pack.
+    void packChoiceIsKeptHereAndNotInTheSettings_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("start");
+        const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+        QTest::newRow("absent") << QByteArray("[view]\nzoom=150\n") << QString() << 1;
+        QTest::newRow("chosen") << QByteArray("[levels]\npack=" + id.toLatin1() + "\nstart_level=7\n") << id
+                                << 7;
+        QTest::newRow("a path") << QByteArray("[levels]\npack=../../etc/passwd\nstart_level=0\n") << QString()
+                                << 1;
+        QTest::newRow("upper case") << QByteArray("[levels]\npack=" + id.toUpper().toLatin1() + "\n")
+                                    << QString() << 1;
+        QTest::newRow("huge level") << QByteArray("[levels]\nstart_level=99999999999999\n") << QString()
+                                    << 100;
+    }
+
+    void packChoiceIsKeptHereAndNotInTheSettings()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, id);
+        QFETCH(int, start);
+        {
+            QFile file(conf_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(Preferences(settings_).packId(), id);
+        QCOMPARE(Preferences(settings_).packStartLevel(), start);
+
+        const QString chosen = QStringLiteral("fedcba9876543210fedcba9876543210");
+        Preferences(settings_).setPackChoice(chosen, 12);
+        Preferences again(settings_);
+        QCOMPARE(again.packId(), chosen);
+        QCOMPARE(again.packStartLevel(), 12);
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("tv22.ini"))));
+        again.setPackChoice(QString(), 1);
+        QCOMPARE(Preferences(settings_).packId(), QString());
+    }
+
     void readsBadFilesAsDefaults_data()
     {
         QTest::addColumn<QByteArray>("content");

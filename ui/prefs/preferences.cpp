@@ -2,6 +2,7 @@
 
 #include "store/settings.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -17,9 +18,13 @@ constexpr const char* full_screen_entry = "view/full_screen";
 constexpr const char* quick_turns_entry = "controls/quick_turns";
 constexpr std::array<const char*, 5> extra_key_entries = {"controls/up", "controls/right", "controls/down",
                                                           "controls/left", "controls/pause"};
+constexpr const char* pack_entry = "levels/pack";
+constexpr const char* start_level_entry = "levels/start_level";
 
 constexpr int least_zoom = 100;
 constexpr int most_zoom = 400;
+// No pack holds more levels.
+constexpr int most_start_level = 100;
 
 QString yesNo(bool on)
 {
@@ -114,6 +119,28 @@ void Preferences::setExtraKeys(const KeyNames& names)
            {extra_key_entries[2], names[2]},
            {extra_key_entries[3], names[3]},
            {extra_key_entries[4], names[4]}});
+}
+
+QString Preferences::packId() const
+{
+    const QString stored = text(pack_entry).trimmed();
+    static const QRegularExpression id(QStringLiteral("^[0-9a-f]{32}$"));
+    return id.match(stored).hasMatch() ? stored : QString();
+}
+
+int Preferences::packStartLevel() const
+{
+    bool ok = false;
+    const qlonglong stored = text(start_level_entry).trimmed().toLongLong(&ok);
+    if (!ok)
+        return 1;
+    return int(std::clamp<qlonglong>(stored, 1, most_start_level));
+}
+
+void Preferences::setPackChoice(const QString& id, int startLevel)
+{
+    store({{pack_entry, id},
+           {start_level_entry, QString::number(std::clamp(startLevel, 1, most_start_level))}});
 }
 
 void Preferences::store(std::initializer_list<std::pair<const char*, QString>> values)

@@ -18,6 +18,9 @@ namespace tarvo::ui {
 //   [view]      zoom (per cent, 100..400), full_screen (true or false)
 //   [controls]  quick_turns (true or false), and the extra keys up, right,
 //               down, left and pause (key names as the Keys window shows them)
+//   [levels]    pack (the id of the chosen pack of levels; empty or absent:
+//               the built-in pack) and start_level (where a game of that
+//               pack starts, 1 and up; a game clamps it to the pack)
 //
 // It is read and written like the game's files: never waited on, regular
 // files only, at most 64 KiB read. A missing, damaged or unreadable file or
@@ -49,6 +52,12 @@ public:
     using KeyNames = std::array<QString, 5>;
     KeyNames extraKeys() const;
     void setExtraKeys(const KeyNames& names);
+
+    // The chosen pack's id, empty for the built-in pack (also when the
+    // entry is not an id), and the level a game of it starts at.
+    QString packId() const;
+    int packStartLevel() const;
+    void setPackChoice(const QString& id, int startLevel);
 
     // The failure of the first save that failed and has not been told yet;
     // none once it has been asked for, so the player hears of it once.
