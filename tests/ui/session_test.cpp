@@ -1,5 +1,7 @@
 #include "game/keys.h"
+#include "game/level_pack.h"
 #include "sim/driver.h"
+#include "store/ranking.h"
 #include "ui/session/game_session.h"
 #include "ui/surface/play_surface.h"
 #include "ui/surface/surface_hooks.h"
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 using tarvo::ui::GameSession;
@@ -46,6 +50,25 @@ struct BareGame {
     SurfaceHooks hooks{surface, session.game(), [this](int event) { sounds.push_back(event); },
                        &session.timerHooks()};
 };
+
+const std::string pack_id = "0123456789abcdef0123456789abcdef";
+
+// A pack of three of the game's levels, kept in `folder` as a player's pack.
+void keepPack(const std::filesystem::path& folder)
+{
+    tarvo::LevelPack pack = tarvo::builtin_pack();
+    pack.id = pack_id;
+    pack.name = "Three";
+    pack.levels.resize(3);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (pack_id + ".tarvo2-levels"), std::ios::binary) << tarvo::pack_text(pack, false);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -84,6 +107,76 @@ private slots:
         QCOMPARE(saved.at(0).at(1).toBool(), false);
         QVERIFY(QFile::exists(saved.at(0).at(0).toString()));
         QCOMPARE(session.replays().last().string(), saved.at(0).at(0).toString().toStdString());
+    }
+
+    // A new game plays the chosen pack from its start level (clamped to the
+    // pack), keeps it in its replay and enters its scores in the pack's own
+    // top ten; the player's own start level comes back for the options and
+    // for a game of the built-in levels.
+    void aNewGamePlaysTheChosenPack()
+    {
+        QTemporaryDir dir;
+        BareGame bare(dir.path());
+        GameSession& session = bare.session;
+        GameSession::Files files;
+        files.scores = (dir.path() + QStringLiteral("/Tarvo.ten")).toStdString();
+        files.replays = dir.path().toStdString();
+        files.packs = std::filesystem::path(dir.path().toStdString()) / "levels";
+        session.setFiles(files);
+        keepPack(files.packs);
+        session.scores().load(nullptr);
+        const QByteArray ownTable = bytesOf(QString::fromStdString(files.scores));
+        QCOMPARE(ownTable.size(), 150);
+        session.game().options.first_level = 5;
+
+        session.choosePack(QString::fromStdString(pack_id), 9);
+        const QString packTable = dir.path() + QStringLiteral("/top-ten-") + QString::fromStdString(pack_id) +
+                                  QStringLiteral(".ten");
+        QCOMPARE(QString::fromStdString(session.scores().table()->path().string()), packTable);
+        session.gameKey(tarvo::key::f1, false);
+        QCOMPARE(session.game().pack->id, pack_id);
+        QCOMPARE(session.game().level, 3);
+        QCOMPARE(session.game().options.first_level, 3);
+
+        session.game().score = 120;
+        QCOMPARE(tarvo::offer_score(*session.scores().table(), 120), 1);
+        QCOMPARE(tarvo::commit_name(*session.scores().table(), 1, "ANNA").rank, 1);
+        QSignalSpy saved(&session, &GameSession::replaySaved);
+        session.restoreOwnFirstLevel();
+        QCOMPARE(session.game().options.first_level, 5);
+        session.click(tarvo::sim::Click::new_game); // the pack's game is left, and kept
+        QCOMPARE(saved.count(), 1);
+        const QByteArray replay = bytesOf(saved.at(0).at(0).toString());
+        QVERIFY(replay.contains("# pack: " + QByteArray::fromStdString(pack_id)));
+        QVERIFY(replay.contains("# first_level: 3"));
+        QCOMPARE(session.game().level, 3);
+
+        session.choosePack(QString(), 1);
+        session.gameKey(tarvo::key::f1, false); // pauses: F1 twice in a row
+        session.gameKey(tarvo::key::up, false);
+        session.gameKey(tarvo::key::f1, false);
+        QVERIFY(session.game().pack == &tarvo::builtin_pack());
+        QCOMPARE(session.game().level, 5);
+        QCOMPARE(session.scores().table()->path().string(), files.scores);
+        QCOMPARE(bytesOf(QString::fromStdString(files.scores)), ownTable);
+        QCOMPARE(bytesOf(packTable).size(), 150);
+        QVERIFY(bytesOf(packTable).contains("ANNA"));
+    }
+
+    // A chosen pack whose file has gone: games play the built-in levels and
+    // the player is told once.
+    void aPackThatHasGoneGivesWayToTheBuiltInLevels()
+    {
+        QTemporaryDir dir;
+        BareGame bare(dir.path());
+        GameSession& session = bare.session;
+        QSignalSpy told(&session, &GameSession::noticeGiven);
+        session.choosePack(QString::fromStdString(pack_id), 2);
+        session.click(tarvo::sim::Click::new_game);
+        QVERIFY(session.game().pack == &tarvo::builtin_pack());
+        QCOMPARE(session.game().level, 1);
+        session.click(tarvo::sim::Click::new_game);
+        QCOMPARE(told.count(), 1);
     }
 
     // Muted, the surface plays no effect; the calls for windows go nowhere

@@ -158,7 +158,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::createSecondaryWindows(const GameFiles& files, Creation when)
 {
     files_ = files;
-    session_.setFiles({files.scores, files.replays, files.waitingScores});
+    session_.setFiles({files.scores, files.replays, files.waitingScores, files.packs, {}});
     windowsWanted_ = true;
     if (when == Creation::now)
         ensureSecondaryWindows();
@@ -170,6 +170,7 @@ void TForm1::ensureSecondaryWindows()
         return;
     loadScores();
     Preferences& kept = preferences();
+    session_.choosePack(kept.packId(), kept.packStartLevel());
     loadExtraKeys(input_.steeringKeys(), kept);
     tarvo::sim::Recorder& recorder = session_.recorder();
     windows_.make({this, [this](int event) { playSound(event); }, [this] { session_.setPaused(1); },

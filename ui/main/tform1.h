@@ -29,6 +29,8 @@ struct GameFiles {
     // Where scores that still wait for a busy table at the end are kept for
     // the next start; empty: the usual place.
     std::string waitingScores;
+    // The player's packs of levels; empty: the usual place.
+    std::string packs;
 };
 
 // The main window: the menu strip and a play surface, laid out and wired to

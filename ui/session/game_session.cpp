@@ -1,9 +1,14 @@
 #include "ui/session/game_session.h"
 
+#include "game/control.h"
 #include "game/hooks.h"
+#include "store/level_pack_file.h"
+#include "ui/notice/save_failure.h"
+#include "ui/session/data_folder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -65,6 +70,7 @@ void GameSession::setHooks(tarvo::Hooks& hooks)
 
 void GameSession::setFiles(const Files& files)
 {
+    files_ = files;
     scores_ = std::make_unique<ScoreKeeper>(files.scores, files.waitingScores);
     replays_ = std::make_unique<ReplayKeeper>(files.replays, notifier_);
 }
@@ -73,6 +79,8 @@ void GameSession::gameKey(int code, bool alt)
 {
     emit inputArrives();
     emit keyDelivered(code);
+    if (tarvo::key_starts_game(game_, code))
+        prepareGameStart();
     recorder_.key(code, alt);
 }
 
@@ -85,6 +93,8 @@ void GameSession::pauseGame()
 void GameSession::click(tarvo::sim::Click which)
 {
     emit inputArrives();
+    if (which == tarvo::sim::Click::new_game || which == tarvo::sim::Click::training)
+        prepareGameStart();
     recorder_.click(which);
 }
 
@@ -124,6 +134,97 @@ void GameSession::keepReplay(const tarvo::sim::Recording& recording)
 {
     const ReplayKeeper::Kept kept = replays_->keep(recording, rowsOf(scores_->table()), noticeWindow_);
     emit replaySaved(QString::fromStdString(kept.path.string()), kept.failed);
+}
+
+void GameSession::choosePack(const QString& id, int startLevel)
+{
+    chosenId_ = id;
+    chosenStart_ = std::max(1, startLevel);
+    // Read again at the next start: the file may have been replaced.
+    readChosenAgain_ = true;
+    // Between games the top ten shows the chosen pack's table at once.
+    if (!recorder_.recording() && scores_->table() != nullptr) {
+        std::shared_ptr<const tarvo::LevelPack> chosen = loadChosenPack();
+        scores_->use(topTenPathOf(chosen != nullptr ? *chosen : tarvo::builtin_pack()), noticeWindow_);
+    }
+}
+
+tarvo::PackFolder GameSession::packFolder() const
+{
+    return tarvo::PackFolder(files_.packs.empty() ? dataFolder() / "levels" : files_.packs);
+}
+
+std::string GameSession::topTenPathOf(const tarvo::LevelPack& pack) const
+{
+    if (&pack == &tarvo::builtin_pack())
+        return scores_->ownPath();
+    const std::filesystem::path folder = files_.packScores.empty()
+                                             ? std::filesystem::path(scores_->ownPath()).parent_path()
+                                             : files_.packScores;
+    // A pack that has been read has a well-formed id, so it has a file name.
+    return tarvo::pack_top_ten_path(folder, pack.id).value_or(scores_->ownPath()).string();
+}
+
+void GameSession::prepareGameStart()
+{
+    // The game left behind is kept first, with its own pack and table.
+    recorder_.leave();
+    playing_ = chosenId_.isEmpty() ? nullptr : loadChosenPack();
+    game_.pack = playing_ != nullptr ? playing_.get() : &tarvo::builtin_pack();
+    if (playing_ != nullptr)
+        applyPackStartLevel();
+    else
+        restoreOwnFirstLevel();
+    if (scores_->table() != nullptr)
+        scores_->use(topTenPathOf(*game_.pack), noticeWindow_);
+}
+
+std::shared_ptr<const tarvo::LevelPack> GameSession::loadChosenPack()
+{
+    if (chosenId_.isEmpty())
+        return nullptr;
+    if (playing_ != nullptr && QString::fromStdString(playing_->id) == chosenId_ && !readChosenAgain_)
+        return playing_;
+    readChosenAgain_ = false;
+    std::optional<tarvo::ListedPack> found = packFolder().find(chosenId_.toStdString());
+    if (found && found->pack)
+        return std::make_shared<const tarvo::LevelPack>(std::move(*found->pack));
+    if (!fallbackTold_) {
+        fallbackTold_ = true;
+        tell(QCoreApplication::translate("GameSession", "The chosen pack of levels cannot be read any more. "
+                                                        "New games play the game's own levels."));
+    }
+    return nullptr;
+}
+
+void GameSession::applyPackStartLevel()
+{
+    if (!ownFirstLevel_)
+        ownFirstLevel_ = game_.options.first_level;
+    game_.options.first_level = std::clamp(chosenStart_, 1, std::max(1, game_.pack->count()));
+}
+
+void GameSession::settingsLoaded()
+{
+    // The settings file, read by the call that starts a pack's game, has
+    // just put the player's own start level back.
+    if (!ownFirstLevel_)
+        return;
+    ownFirstLevel_.reset();
+    applyPackStartLevel();
+}
+
+void GameSession::restoreOwnFirstLevel()
+{
+    if (ownFirstLevel_)
+        game_.options.first_level = *std::exchange(ownFirstLevel_, std::nullopt);
+}
+
+void GameSession::tell(const QString& text)
+{
+    emit noticeGiven(text);
+    if (noticeWindow_ != nullptr)
+        showSaveNotice(noticeWindow_, text);
 }
 
 } // namespace tarvo::ui

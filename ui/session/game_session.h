@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/hooks.h"
+#include "game/level_pack.h"
 #include "game/state.h"
 #include "sim/recorder.h"
+#include "store/pack_folder.h"
 #include "ui/input/game_input.h"
 #include "ui/notice/save_notifier.h"
 #include "ui/session/game_timer.h"
@@ -13,6 +15,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -33,6 +36,10 @@ public:
         std::string scores = "Tarvo.ten";
         std::filesystem::path replays;
         std::filesystem::path waitingScores;
+        // The player's packs of levels; empty: "levels" in the data folder.
+        std::filesystem::path packs;
+        // Where the packs' own top tens are kept; empty: beside `scores`.
+        std::filesystem::path packScores;
     };
 
     // world: the recorder's clocks and the seeds of new games.
@@ -55,6 +62,23 @@ public:
     void setHooks(tarvo::Hooks& hooks);
     // The files, before the first game.
     void setFiles(const Files& files);
+    // The pack of levels the next new game plays, by id (empty: the built-in
+    // pack), and the level it starts at. A game under way keeps its pack; a
+    // pack that cannot be read when a game starts gives way to the built-in
+    // one, and the player is told once.
+    void choosePack(const QString& id, int startLevel);
+    const QString& chosenPackId() const { return chosenId_; }
+    int chosenStartLevel() const { return chosenStart_; }
+    tarvo::PackFolder packFolder() const;
+    // The top-ten file of a pack: the game's own for the built-in pack.
+    std::string topTenPathOf(const tarvo::LevelPack& pack) const;
+    // The settings file has just been read into the game's options.
+    void settingsLoaded();
+    // The game's options hold the player's own start level again (a pack's
+    // start level lives there only for the game that plays it): before the
+    // options window shows them.
+    void restoreOwnFirstLevel();
+
     // The window failures are told over; none: told nowhere.
     void setNoticeWindow(QWidget* window) { noticeWindow_ = window; }
 
@@ -85,6 +109,8 @@ signals:
     void movementTick();
     // A key code has gone to the game's key handler.
     void keyDelivered(int code);
+    // The player has been told something over the notice window.
+    void noticeGiven(const QString& text);
     // A game's replay has been written (or could not be: failed).
     void replaySaved(const QString& path, bool failed);
 
@@ -100,6 +126,12 @@ private:
     };
 
     void keepReplay(const tarvo::sim::Recording& recording);
+    // Before a key or click that starts a game: the game gets the chosen
+    // pack, its start level and its top ten.
+    void prepareGameStart();
+    std::shared_ptr<const tarvo::LevelPack> loadChosenPack();
+    void applyPackStartLevel();
+    void tell(const QString& text);
 
     tarvo::Game game_;
     tarvo::sim::Recorder recorder_;
@@ -111,6 +143,15 @@ private:
     TimerHooks timerHooks_{*this};
     QWidget* noticeWindow_ = nullptr;
     bool ending_ = false;
+    Files files_;
+    QString chosenId_;
+    int chosenStart_ = 1;
+    // The pack the game plays, kept alive while the game points to it.
+    std::shared_ptr<const tarvo::LevelPack> playing_;
+    // The player's own start level while a pack's is in the options.
+    std::optional<std::int32_t> ownFirstLevel_;
+    bool readChosenAgain_ = false;
+    bool fallbackTold_ = false;
 };
 
 } // namespace tarvo::ui

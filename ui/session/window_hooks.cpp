@@ -61,12 +61,16 @@ void WindowHooks::game_complete()
 
 void WindowHooks::show_top_ten()
 {
-    if (Ttop_ten* table = windows_.topTen())
+    Ttop_ten* table = windows_.topTen();
+    if (table != nullptr && session_.scores().table() != nullptr)
+        table->setTable(*session_.scores().table());
+    if (table != nullptr)
         menu_.whilePressed(MenuStrip::top_ten, [table] { table->showModal(); });
 }
 
 void WindowHooks::show_options()
 {
+    session_.restoreOwnFirstLevel();
     if (Toptions_form* options = windows_.optionsForm())
         menu_.whilePressed(MenuStrip::options, [options] { options->showModal(); });
 }
@@ -102,6 +106,7 @@ void WindowHooks::load_settings()
 {
     if (Toptions_form* options = windows_.optionsForm())
         options->load_settings();
+    session_.settingsLoaded();
 }
 
 void WindowHooks::menu_mode(int mode)

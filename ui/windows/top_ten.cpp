@@ -151,9 +151,9 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
     : Ttop_ten(main, std::move(play_sound), std::move(take_final_score),
                std::make_unique<tarvo::ScoreTable>(std::move(scoresPath)), nullptr)
 {
-    table_.open_scores();
-    table_.read_scores();
-    table_.close_scores();
+    table_->open_scores();
+    table_->read_scores();
+    table_->close_scores();
     fill_table();
 }
 
@@ -169,9 +169,9 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
                    std::unique_ptr<tarvo::ScoreTable> own, tarvo::ScoreTable* table)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       playSound_(std::move(play_sound)), takeFinalScore_(std::move(take_final_score)),
-      ownTable_(std::move(own)), table_(table != nullptr ? *table : *ownTable_), rowMark_(new QWidget(this)),
-      Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)), saveNote_(new QLabel(this)),
-      nameNote_(new QLabel(this)), saveRetry_(new QTimer(this))
+      ownTable_(std::move(own)), table_(table != nullptr ? table : ownTable_.get()),
+      rowMark_(new QWidget(this)), Edit1_(new QLineEdit(this)), Button1_(new OkButton(this)),
+      saveNote_(new QLabel(this)), nameNote_(new QLabel(this)), saveRetry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("top_ten"));
     setWindowTitle(QCoreApplication::translate("Ttop_ten", "TOP TEN"));
@@ -249,9 +249,21 @@ Ttop_ten::Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32
 
 Ttop_ten::~Ttop_ten()
 {
-    if (!entering_ && !table_.unsaved().empty()) {
-        tarvo::save_unsaved(table_);
+    if (!entering_ && !table_->unsaved().empty()) {
+        tarvo::save_unsaved(*table_);
     }
+}
+
+void Ttop_ten::setTable(tarvo::ScoreTable& table)
+{
+    if (&table == table_ || isVisible())
+        return;
+    // A score the old table still waits to write is its keeper's to keep.
+    saveRetry_->stop();
+    table_ = &table;
+    chosen_ = 0;
+    justEntered_ = 0;
+    fill_table();
 }
 
 void Ttop_ten::showModal()
@@ -267,9 +279,9 @@ void Ttop_ten::fill_table()
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         // Cut as at 100 %, so a name shows the same letters at every zoom.
-        names_[i]->setText(rowText(k, table_.entry_name(k), QFontMetrics(comicFont(17))));
+        names_[i]->setText(rowText(k, table_->entry_name(k), QFontMetrics(comicFont(17))));
         names_[i]->adjustSize();
-        scores_[i]->setText(QString::fromStdString(table_.entry_score_text(k)));
+        scores_[i]->setText(QString::fromStdString(table_->entry_score_text(k)));
         scores_[i]->adjustSize();
     }
     markChosenRow();
@@ -279,7 +291,7 @@ std::vector<tarvo::ScoreEntry> Ttop_ten::entries() const
 {
     std::vector<tarvo::ScoreEntry> rows;
     for (int k = 1; k <= tarvo::score_entries; ++k)
-        rows.push_back({table_.score(k), table_.entry_name(k)});
+        rows.push_back({table_->score(k), table_->entry_name(k)});
     return rows;
 }
 
@@ -292,9 +304,9 @@ int Ttop_ten::chosenRow() const
 std::optional<tarvo::ScoreEntry> Ttop_ten::chosenEntry() const
 {
     const int k = chosenRow();
-    if (table_.score(k) <= 0)
+    if (table_->score(k) <= 0)
         return std::nullopt;
-    return tarvo::ScoreEntry{table_.score(k), table_.entry_name(k)};
+    return tarvo::ScoreEntry{table_->score(k), table_->entry_name(k)};
 }
 
 bool Ttop_ten::chosenIsJustOffered() const
@@ -305,7 +317,7 @@ bool Ttop_ten::chosenIsJustOffered() const
 void Ttop_ten::chooseRow(int step)
 {
     int lastFilled = 1;
-    while (lastFilled < tarvo::score_entries && table_.score(lastFilled + 1) > 0)
+    while (lastFilled < tarvo::score_entries && table_->score(lastFilled + 1) > 0)
         ++lastFilled;
     chosen_ = std::clamp(chosenRow() + step, 1, std::max(lastFilled, chosenRow()));
     markChosenRow();
@@ -314,7 +326,7 @@ void Ttop_ten::chooseRow(int step)
 void Ttop_ten::markChosenRow()
 {
     const int k = chosenRow();
-    if (entering_ || table_.score(k) <= 0) {
+    if (entering_ || table_->score(k) <= 0) {
         rowMark_->hide();
         return;
     }
@@ -331,14 +343,14 @@ void Ttop_ten::FormActivate()
     nameNote_->hide();
     if (failureWhileHidden_) {
         failureWhileHidden_ = false;
-        showSaveFailure(table_.failure());
-    } else if (!table_.unsaved().empty()) {
+        showSaveFailure(table_->failure());
+    } else if (!table_->unsaved().empty()) {
         noteTellsWaiting_ = true;
-        showNote(scoreWaitsText(table_.path()));
+        showNote(scoreWaitsText(table_->path()));
     }
     Button1_->setFocus();
     new_score_ = takeFinalScore_ ? takeFinalScore_() : 0;
-    const int rank = tarvo::offer_score(table_, new_score_);
+    const int rank = tarvo::offer_score(*table_, new_score_);
     justEntered_ = rank;
     if (rank == 0) {
         Edit1_->hide();
@@ -364,12 +376,12 @@ void Ttop_ten::Edit1Exit()
     }
     entering_ = false;
     const std::string name = tarvo::typed_name(Edit1_->text().toStdU32String()).bytes;
-    const tarvo::Commit commit = tarvo::commit_name(table_, new_rank_, name);
+    const tarvo::Commit commit = tarvo::commit_name(*table_, new_rank_, name);
     Edit1_->hide();
     nameNote_->hide();
     Button1_->setFocus();
     fill_table();
-    emit nameCommitted(QString::fromStdU32String(tarvo::shown_name(table_.entry_name(new_rank_))));
+    emit nameCommitted(QString::fromStdU32String(tarvo::shown_name(table_->entry_name(new_rank_))));
     tellSaving(commit.failure, commit.waiting);
 }
 
@@ -389,7 +401,7 @@ void Ttop_ten::tellSaving(const tarvo::FileFailure& failure, bool waiting)
         showSaveFailure(failure);
     } else if (waiting) {
         noteTellsWaiting_ = true;
-        showNote(scoreWaitsText(table_.path()));
+        showNote(scoreWaitsText(table_->path()));
     } else if (noteTellsWaiting_ && !saveNote_->isHidden()) {
         noteTellsWaiting_ = false;
         showNote(scoreSavedText());
@@ -403,7 +415,7 @@ void Ttop_ten::retrySaving()
     if (entering_) {
         return;
     }
-    const tarvo::Saving saving = tarvo::save_unsaved(table_);
+    const tarvo::Saving saving = tarvo::save_unsaved(*table_);
     fill_table(); // the table may have taken in another copy's scores
     tellSaving(saving.failure, saving.waiting);
 }
@@ -413,7 +425,7 @@ void Ttop_ten::showSaveFailure(const tarvo::FileFailure& failure)
     if (!notifier_->firstTime(SavedFile::scores))
         return;
     noteTellsWaiting_ = false;
-    showNote(scoreNotSavedText(failure, table_.path()));
+    showNote(scoreNotSavedText(failure, table_->path()));
 }
 
 void Ttop_ten::showNote(const QString& text)

@@ -47,6 +47,10 @@ public:
     std::optional<tarvo::ScoreEntry> chosenEntry() const;
     // Whether the chosen row is the one the last showing's game entered.
     bool chosenIsJustOffered() const;
+    // Shows `table` from the next showing on (a pack of levels has its own);
+    // it stays the caller's. Not while the window shows.
+    void setTable(tarvo::ScoreTable& table);
+    const tarvo::ScoreTable& table() const { return *table_; }
     // The program's record of the failures told (the window's own until then).
     void setNotifier(SaveNotifier& notifier) { notifier_ = &notifier; }
 
@@ -93,7 +97,7 @@ private:
     PlaySound playSound_;
     std::function<std::int32_t()> takeFinalScore_;
     std::unique_ptr<tarvo::ScoreTable> ownTable_; // when the window reads the file itself
-    tarvo::ScoreTable& table_;
+    tarvo::ScoreTable* table_;
     std::int32_t new_score_ = 0;
     int new_rank_ = 1;
     bool entering_ = false; // a name is being typed at row new_rank_
