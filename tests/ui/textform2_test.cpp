@@ -87,6 +87,55 @@ private slots:
         QCOMPARE(stopsWhileShown, 1);
     }
 
+    // A pack's level with a name shows it under "Level", the goal below it
+    // and clear of the button; the next level without a name looks as it
+    // always has.
+    void aNamedLevelShowsItsNameOverTheGoal()
+    {
+        struct Shown {
+            bool nameVisible = false;
+            QString name;
+            QRect nameRect;
+            QRect goalRect;
+        };
+        const auto show = [this](const QString& name) {
+            Shown shown;
+            whenModalShown([&](QWidget* window) {
+                auto* nameLabel = part<QLabel>(window, "name");
+                shown.nameVisible = nameLabel->isVisible();
+                shown.name = nameLabel->text();
+                shown.nameRect = nameLabel->geometry();
+                shown.goalRect = part<QLabel>(window, "msg")->geometry();
+                part<OkButton>(window, "Button1")->click();
+            });
+            if (name.isEmpty())
+                form_->show_level_intro(4, LevelGoal{GoalKind::go_to_exit});
+            else
+                form_->show_named_level_intro(4, LevelGoal{GoalKind::go_to_exit}, name);
+            return shown;
+        };
+        const Shown plain = show(QString());
+        const Shown named = show(QStringLiteral("The Long Corridor"));
+        const Shown long_name = show(QString(60, QLatin1Char('W')));
+        const Shown plainAgain = show(QString());
+
+        QVERIFY(named.nameVisible);
+        QCOMPARE(named.name, QStringLiteral("The Long Corridor"));
+        QCOMPARE(named.nameRect.x(), (307 - named.nameRect.width()) / 2);
+        QVERIFY(named.nameRect.bottom() < named.goalRect.bottom());
+        QVERIFY(named.goalRect.y() > plain.goalRect.y());
+        const int buttonTop = part<OkButton>(form_.get(), "Button1")->y();
+        QVERIFY(named.goalRect.bottom() < buttonTop + 4);
+        QVERIFY(long_name.nameRect.width() <= 307);
+        QVERIFY(long_name.name.endsWith(QChar(0x2026)));
+
+        QVERIFY(!plain.nameVisible);
+        QVERIFY(!plainAgain.nameVisible);
+        QCOMPARE(plain.goalRect.y(), 52);
+        QCOMPARE(plainAgain.goalRect, plain.goalRect);
+        QCOMPARE(form_->size(), QSize(307, 118));
+    }
+
     void timerClosesSilently()
     {
         bool stuck = false;

@@ -48,6 +48,13 @@ void WindowHooks::show_level_intro(int level, LevelGoal goal)
         intro->show_level_intro(level, goal);
 }
 
+void WindowHooks::show_named_level_intro(int level, LevelGoal goal, std::string_view name)
+{
+    if (Ttextform2* intro = windows_.textform2())
+        intro->show_named_level_intro(level, goal,
+                                      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 void WindowHooks::show_message(int cause)
 {
     if (Ttextform* message = windows_.textform())

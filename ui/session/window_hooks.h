@@ -25,6 +25,7 @@ public:
 
     void attach_board_picture() override;
     void show_level_intro(int level, LevelGoal goal) override;
+    void show_named_level_intro(int level, LevelGoal goal, std::string_view name) override;
     void show_message(int cause) override;
     void game_complete() override;
     void show_top_ten() override;

@@ -73,6 +73,11 @@ void SurfaceHooks::show_level_intro(int level, LevelGoal goal)
     rest().show_level_intro(level, goal);
 }
 
+void SurfaceHooks::show_named_level_intro(int level, LevelGoal goal, std::string_view name)
+{
+    rest().show_named_level_intro(level, goal, name);
+}
+
 void SurfaceHooks::show_message(int cause)
 {
     rest().show_message(cause);

@@ -33,6 +33,7 @@ public:
     void play_sound(int event) override;
 
     void show_level_intro(int level, LevelGoal goal) override;
+    void show_named_level_intro(int level, LevelGoal goal, std::string_view name) override;
     void show_message(int cause) override;
     void game_complete() override;
     void show_top_ten() override;

@@ -23,6 +23,14 @@ namespace {
     QT_TRANSLATE_NOOP("Ttextform2", "Go to EXIT"),
 };
 
+// A level without a name shows its goal at goal_top; a named one shows the
+// name there, just under "Level" (which has no descenders), and the goal
+// below it, clear of the button.
+constexpr int goal_top = 52;
+constexpr int name_top = 40;
+constexpr int named_goal_top = 61;
+constexpr int widest_name = 299;
+
 const char* const level_word = QT_TRANSLATE_NOOP("Ttextform2", "Level ");
 
 } // namespace
@@ -33,7 +41,8 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
       Label1_(addLabel(this, QCoreApplication::translate("Ttextform2", level_word), comicFont(37),
                        colour::purple, 88, 0)),
       level_(addLabel(this, QString(), comicFont(37), colour::navy, 192, 0)),
-      msg_(addLabel(this, QString(), comicFont(17), colour::maroon, 0, 52))
+      msg_(addLabel(this, QString(), comicFont(17), colour::maroon, 0, 52)),
+      name_(addLabel(this, QString(), comicFont(17), colour::navy, 0, name_top))
 {
     setObjectName(QStringLiteral("textform2"));
     setWindowTitle(QStringLiteral("Tarvo2"));
@@ -53,16 +62,34 @@ Ttextform2::Ttextform2(QWidget* main, PlaySound play_sound, std::function<void()
     }
     level_->setObjectName(QStringLiteral("level"));
     msg_->setObjectName(QStringLiteral("msg"));
+    name_->setObjectName(QStringLiteral("name"));
+    name_->hide();
 }
 
 void Ttextform2::show_level_intro(int level, LevelGoal goal)
+{
+    showIntro(level, goal, QString());
+}
+
+void Ttextform2::show_named_level_intro(int level, LevelGoal goal, const QString& name)
+{
+    showIntro(level, goal, name);
+}
+
+void Ttextform2::showIntro(int level, LevelGoal goal, const QString& name)
 {
     level_->setText(QString::number(level));
     level_->adjustSize();
     // The goal's English wording is the translation's source text.
     const QString wording = QCoreApplication::translate("Ttextform2", goal_pattern(goal.kind));
     msg_->setText(goal_has_number(goal.kind) ? wording.arg(goal.number) : wording);
-    ZoomLayout::of(this).centreAcross(msg_, 52);
+    ZoomLayout& layout = ZoomLayout::of(this);
+    name_->setVisible(!name.isEmpty());
+    if (!name.isEmpty()) {
+        name_->setText(QFontMetrics(comicFont(17)).elidedText(name, Qt::ElideRight, widest_name));
+        layout.centreAcross(name_, name_top);
+    }
+    layout.centreAcross(msg_, name.isEmpty() ? goal_top : named_goal_top);
 
     if (stopGameTimers_) {
         stopGameTimers_();

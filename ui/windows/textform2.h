@@ -19,12 +19,17 @@ public:
     // Stops the game timers, shows the introduction centred over the main
     // window and returns when it has closed.
     void show_level_intro(int level, LevelGoal goal);
+    // The same for a level with a name (a pack's): the name over the goal.
+    void show_named_level_intro(int level, LevelGoal goal, const QString& name);
 
 private:
+    void showIntro(int level, LevelGoal goal, const QString& name);
+
     std::function<void()> stopGameTimers_;
     QLabel* Label1_;
     QLabel* level_;
     QLabel* msg_;
+    QLabel* name_; // hidden for a level without a name
 };
 
 } // namespace tarvo::ui
