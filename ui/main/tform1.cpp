@@ -177,6 +177,35 @@ void TForm1::ensureSecondaryWindows()
                    [&recorder] { return recorder.take_final_score(); }, session_.scores().table(),
                    &session_.game().options, &kept, &input_.steeringKeys(), files_.settings,
                    &session_.notifier(), [this](const QString& name) { session_.replays().nameLast(name); }});
+    makeLevelsWindow(kept);
+}
+
+void TForm1::makeLevelsWindow(Preferences& kept)
+{
+    TLevelsForm::Parts parts;
+    parts.folder = [this] { return session_.packFolder(); };
+    parts.topTenOf = [this](const tarvo::LevelPack& pack) { return session_.topTenPathOf(pack); };
+    parts.chosenId = [this] { return session_.chosenPackId(); };
+    parts.chosenStart = [this] { return session_.chosenStartLevel(); };
+    parts.choose = [this, &kept](const QString& id, int startLevel) {
+        session_.choosePack(id, startLevel);
+        kept.setPackChoice(id, startLevel);
+    };
+    windows_.makeLevels(
+        this, [this](int event) { playSound(event); }, std::move(parts));
+}
+
+void TForm1::showLevels()
+{
+    ensureSecondaryWindows();
+    session_.pauseGame();
+    windows_.showLevels();
+}
+
+void TForm1::offerPack(const std::filesystem::path& file)
+{
+    ensureSecondaryWindows();
+    windows_.showLevelsOffering(file);
 }
 
 void TForm1::loadScores()

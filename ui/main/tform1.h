@@ -59,6 +59,10 @@ public:
     // Shows a replay file (F8, a file given to the program); returns when
     // its window closes.
     void watchReplay(const std::filesystem::path& path);
+    // The Levels window (F9): a game under way pauses first. offerPack opens
+    // it offering to add the pack in `file` (a file given to the program).
+    void showLevels();
+    void offerPack(const std::filesystem::path& file);
     // A signal asks the program to end: what quitting keeps is kept (the game
     // in progress, a score that waits for its file) without the question and
     // without a window. Returns what the player is to be told (on standard
@@ -91,6 +95,7 @@ protected:
 private:
     void ensureSecondaryWindows();
     void loadScores();
+    void makeLevelsWindow(Preferences& kept);
     // Each picture at the new zoom; the art of other zooms let go after.
     void relayout(Zoom zoom);
     void playSound(int event);

@@ -31,6 +31,24 @@ void SecondaryWindows::make(const Parts& parts)
     optionsForm_->setNotifier(*parts.notifier);
 }
 
+void SecondaryWindows::makeLevels(QWidget* main, PlaySound play, TLevelsForm::Parts parts)
+{
+    if (levelsForm_ == nullptr)
+        levelsForm_ = new TLevelsForm(main, std::move(play), std::move(parts));
+}
+
+void SecondaryWindows::showLevels()
+{
+    if (levelsForm_ != nullptr)
+        levelsForm_->showModal();
+}
+
+void SecondaryWindows::showLevelsOffering(const std::filesystem::path& file)
+{
+    if (levelsForm_ != nullptr)
+        levelsForm_->showModalOffering(file);
+}
+
 void SecondaryWindows::titlePictureChanged(const QPixmap& title)
 {
     if (aboutBox_ != nullptr && aboutBox_->showsProgramIcon())

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/sound/sound_event.h"
+#include "ui/windows/levels_form.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -64,6 +66,14 @@ public:
     Ttop_ten* topTen() const { return topTen_; }
     Toptions_form* optionsForm() const { return optionsForm_; }
 
+    // Makes the Levels window, after make().
+    void makeLevels(QWidget* main, PlaySound play, TLevelsForm::Parts parts);
+    TLevelsForm* levelsForm() const { return levelsForm_; }
+    // Shows the Levels window (nothing before it is made), and the same
+    // offering to add the pack in `file` first.
+    void showLevels();
+    void showLevelsOffering(const std::filesystem::path& file);
+
     // The About box shows the title picture at its new zoom, once it shows it.
     void titlePictureChanged(const QPixmap& title);
 
@@ -73,6 +83,7 @@ private:
     Ttextform2* textform2_ = nullptr;
     Ttop_ten* topTen_ = nullptr;
     Toptions_form* optionsForm_ = nullptr;
+    TLevelsForm* levelsForm_ = nullptr;
 };
 
 } // namespace tarvo::ui
