@@ -163,7 +163,7 @@ ReplayPack pack_of_replay(std::string_view text, const ReplayHeader& header,
     if (header.pack_id.empty()) {
         if (given && given->hash != builtin_pack().hash)
             result.problem = {
-                ReplayFault::bad_line, 1, 0, 0,
+                ReplayFault::pack_mismatch, 1, 0, 0,
                 "a replay of format 1 plays the built-in levels, not the pack given with --levels"};
         return result;
     }
@@ -175,12 +175,12 @@ ReplayPack pack_of_replay(std::string_view text, const ReplayHeader& header,
         return result;
     }
     if (reading.pack->id != header.pack_id || hash_text(reading.pack->hash) != header.pack_hash) {
-        result.problem = {ReplayFault::bad_line, 1, 0, 0,
+        result.problem = {ReplayFault::pack_mismatch, 1, 0, 0,
                           "the pack of levels the replay holds is not the one its header names"};
         return result;
     }
     if (given && (given->id != reading.pack->id || given->hash != reading.pack->hash)) {
-        result.problem = {ReplayFault::bad_line, 1, 0, 0,
+        result.problem = {ReplayFault::pack_mismatch, 1, 0, 0,
                           "the replay holds the pack " + header.pack_id + " (hash " + header.pack_hash +
                               "), not the pack given with --levels (" + given->id + ", hash " +
                               hash_text(given->hash) + ")"};

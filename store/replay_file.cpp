@@ -259,8 +259,9 @@ std::string describe(const ReplayProblem& p)
 {
     const std::string at = "line " + std::to_string(p.line) + ": ";
     // The driver's own words (bad_line) have their quoted bytes escaped already.
-    const std::string word = p.fault == ReplayFault::bad_line ? shown_excerpt(p.word, 160, Backslash::kept)
-                                                              : shown_excerpt(p.word, 60);
+    const bool drivers_words = p.fault == ReplayFault::bad_line || p.fault == ReplayFault::pack_mismatch;
+    const std::string word =
+        drivers_words ? shown_excerpt(p.word, 160, Backslash::kept) : shown_excerpt(p.word, 60);
     switch (p.fault) {
     case ReplayFault::none:
         return {};
@@ -290,6 +291,7 @@ std::string describe(const ReplayProblem& p)
     case ReplayFault::after_the_end:
         return at + "the game has ended before this line";
     case ReplayFault::bad_line:
+    case ReplayFault::pack_mismatch:
         return at + word;
     case ReplayFault::other_score:
         return "the game ends with the score " + std::to_string(p.found) + ", the replay says " +

@@ -80,6 +80,7 @@ enum class ReplayFault : std::uint8_t {
     bad_line,           // line; word: what the driver found wrong, in English
     other_score,        // found: the score the game ends with; expected: the header's
     other_level,        // found: the level the game ends on; expected: the header's
+    pack_mismatch,      // line; word: how the replay's pack differs from the one it names (or is given)
 };
 
 struct ReplayProblem {

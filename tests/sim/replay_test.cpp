@@ -310,6 +310,10 @@ TEST_F(Recorded, APackGameCarriesItsPack)
     std::string edited = r.text;
     edited.replace(edited.find("#| move_interval: 500"), 21, "#| move_interval: 510");
     EXPECT_NE(check_replay(edited).find("not the one its header names"), std::string::npos);
+    // A pack that is not the one named has a fault of its own, which the
+    // replay window words for the player.
+    EXPECT_EQ(ReplayPlayer(edited).problem().fault, ReplayFault::pack_mismatch);
+    EXPECT_EQ(ReplayPlayer(r.text, small_pack(510)).problem().fault, ReplayFault::pack_mismatch);
     std::string broken = r.text;
     broken.replace(broken.find("#| goal: eat_apples"), 19, "#| goal: eat_pears!");
     EXPECT_NE(check_replay(broken).find(": the replay's pack of levels: unknown goal"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "game/board.h"
 #include "game/cells.h"
 #include "game/keys.h"
+#include "game/level_pack.h"
 #include "modal_closer.h"
 #include "recorded_game.h"
 #include "sim/line_hooks.h"
@@ -257,6 +258,21 @@ private slots:
                             sounds_.player());
         refused.show();
         QVERIFY(refused.problem().contains(QLatin1String("line 4 is not one a recording")));
+
+        // A replay whose pack is not the one its header names.
+        tarvo::LevelPack pack = tarvo::builtin_pack();
+        pack.id = "00112233445566778899aabbccddeeff";
+        pack.levels.resize(1);
+        std::string packed = "# tarvo2 replay 2\n# score: 0\n# level: 0\n# pack: " + pack.id +
+                             "\n# pack_hash: 0000000000000000\n";
+        const std::string packText = tarvo::pack_text(pack, false);
+        for (std::size_t at = 0, end = 0; at < packText.size(); at = end + 1) {
+            end = std::min(packText.find('\n', at), packText.size());
+            packed += "#| " + packText.substr(at, end - at) + "\n";
+        }
+        WatchWindow otherPack(main_.get(), packed, sounds_.player());
+        QVERIFY(otherPack.problem().endsWith(
+            QLatin1String("The pack of levels this replay holds is not the one it was recorded on.")));
         const auto* refusedCaption = refused.findChild<QLabel*>(QStringLiteral("Caption"));
         QCOMPARE(refusedCaption->text(), QStringLiteral("Replay"));
         for (const QWidget* child : refused.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

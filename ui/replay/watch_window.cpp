@@ -169,6 +169,10 @@ QString WatchWindow::reasonText(const tarvo::ReplayProblem& p)
         return text(QT_TRANSLATE_NOOP("WatchWindow", "the game ends on level %1, the replay says %2."))
             .arg(p.found)
             .arg(p.expected);
+    case ReplayFault::pack_mismatch:
+        return text(QT_TRANSLATE_NOOP("WatchWindow",
+                                      "The pack of levels this replay holds is not the one it was "
+                                      "recorded on."));
     case ReplayFault::no_such_line:
     case ReplayFault::ticks_once:
     case ReplayFault::calls_only_set_paused:
