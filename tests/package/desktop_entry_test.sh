@@ -18,7 +18,7 @@ expect_equal Name Tarvo2 "$(value_of "$entry" Name)"
 expect_equal Icon tarvo2 "$(value_of "$entry" Icon)"
 expect_equal Categories "Game;ArcadeGame;" "$(value_of "$entry" Categories)"
 expect_equal Terminal false "$(value_of "$entry" Terminal)"
-expect_equal MimeType "application/x-tarvo2-replay;" "$(value_of "$entry" MimeType)"
+expect_equal MimeType "application/x-tarvo2-replay;application/x-tarvo2-levels;" "$(value_of "$entry" MimeType)"
 [ -n "$(value_of "$entry" Comment)" ] || fail "no Comment"
 
 # Launch the entry the way a desktop does, with a stand-in for the game.

@@ -1,5 +1,6 @@
 #include "game/level_pack.h"
 #include "secondary_window_driver.h"
+#include "ui/main/command_line.h"
 #include "ui/main/tform1.h"
 #include "ui/windows/levels_form.h"
 #include "ui/windows/ok_button.h"
@@ -103,6 +104,48 @@ private slots:
         QCOMPARE(form.session().game().options.first_level, 1);
         QVERIFY(!QFile::exists(files_.filePath("Tarvo.ten")) ||
                 bytesOf(files_.filePath("Tarvo.ten")).size() == 150);
+    }
+
+    // `tarvo2 FILE.tarvo2-levels` offers the pack; any other lone file is a
+    // replay to watch.
+    void aPackFileGivenToTheProgramIsOffered()
+    {
+        const char* pack[] = {"tarvo2", "/tmp/x.tarvo2-levels"};
+        const CommandLine forPack = readCommandLine(2, pack);
+        QCOMPARE(forPack.levels, std::string("/tmp/x.tarvo2-levels"));
+        QVERIFY(forPack.replay.empty());
+        const char* replay[] = {"tarvo2", "x.tarvo2-replay"};
+        QCOMPARE(readCommandLine(2, replay).replay, std::string("x.tarvo2-replay"));
+        QVERIFY(readCommandLine(2, replay).levels.empty());
+        const char* named[] = {"tarvo2", "--replay", "odd.tarvo2-levels"};
+        QCOMPARE(readCommandLine(3, named).replay, std::string("odd.tarvo2-levels"));
+        QVERIFY(usageText().find(".tarvo2-levels") != std::string::npos);
+
+        QVERIFY(files_.isValid());
+        const std::filesystem::path root = files_.path().toStdString();
+        const std::filesystem::path given = root / "given.tarvo2-levels";
+        tarvo::LevelPack offered = tarvo::builtin_pack();
+        offered.id = "fedcba9876543210fedcba9876543210";
+        offered.name = "Offered";
+        std::ofstream(given, std::ios::binary) << tarvo::pack_text(offered, false);
+        TForm1 form(QSize(1024, 768));
+        GameFiles paths;
+        paths.settings = (root / "tv22.ini").string();
+        paths.scores = (root / "Tarvo.ten").string();
+        paths.replays = (root / "replays").string();
+        paths.packs = (root / "offered-levels").string();
+        form.createSecondaryWindows(paths);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QString note;
+        whenModalShown([&](QWidget* window) {
+            note = part<QLabel>(window, "note")->text();
+            part<QPushButton>(window, "add")->click();
+            part<OkButton>(window, "Button1")->click();
+        });
+        form.offerPack(given);
+        QVERIFY(note.contains(QStringLiteral("Offered")));
+        QVERIFY(std::filesystem::exists(root / "offered-levels" / (offered.id + ".tarvo2-levels")));
     }
 
 private:

@@ -52,6 +52,8 @@ template <std::size_t N> bool among(const std::array<std::string_view, N>& names
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+constexpr std::string_view levelsSuffix = ".tarvo2-levels";
+
 } // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv)
@@ -62,14 +64,14 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            return {CommandLine::Action::help, {}, {}};
+            return {CommandLine::Action::help, {}, {}, {}};
         }
         if (argument == "--version") {
-            return {CommandLine::Action::version, {}, {}};
+            return {CommandLine::Action::version, {}, {}, {}};
         }
         if (argument == "--replay") {
             if (i + 1 >= argc) {
-                return {CommandLine::Action::refuse, {}, "tarvo2: --replay needs a file"};
+                return {CommandLine::Action::refuse, {}, {}, "tarvo2: --replay needs a file"};
             }
             line.replay = argv[++i];
             continue;
@@ -91,10 +93,14 @@ CommandLine readCommandLine(int argc, const char* const* argv)
         }
         return {CommandLine::Action::refuse,
                 {},
+                {},
                 "tarvo2: unknown option " + std::string(argument) + " (tarvo2 --help lists the options)"};
     }
     if (line.replay.empty() && plain == 1) {
-        line.replay = lone;
+        // A pack of levels is known by the end of its name; anything else
+        // is taken for a replay.
+        const bool isPack = lone.size() > levelsSuffix.size() && lone.ends_with(levelsSuffix);
+        (isPack ? line.levels : line.replay) = lone;
     }
     return line;
 }
@@ -105,6 +111,7 @@ std::string usageText()
            "A snake arcade game: sixteen levels, training, bonus squares and a top ten.\n"
            "\n"
            "  FILE, --replay FILE  watch a replay (.tarvo2-replay)\n"
+           "  FILE.tarvo2-levels   offer to add a pack of levels (the Levels window)\n"
            "  --help               this text\n"
            "  --version            the version\n"
            "  Qt's own options (-platform NAME, -style NAME, ...) are taken as well.\n"

@@ -14,6 +14,8 @@ struct CommandLine {
     Action action = Action::play;
     // The replay to open: `--replay FILE` or a lone FILE.
     std::string replay;
+    // A pack of levels to offer to add: a lone FILE named *.tarvo2-levels.
+    std::string levels;
     // For refuse: the one line that says why.
     std::string error;
 };
