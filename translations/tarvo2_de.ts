@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>The chosen pack of levels cannot be read any more. New games play the game&apos;s own levels.</source>
+        <translation>Das gewählte Levelpaket kann nicht mehr gelesen werden. Neue Spiele spielen die Level des Spiels.</translation>
+    </message>
+</context>
+<context>
     <name>Pad</name>
     <message>
         <source>Pad connected: %1</source>
@@ -572,6 +579,109 @@
     </message>
 </context>
 <context>
+    <name>TLevelsForm</name>
+    <message>
+        <source>The file is too large for a pack of levels.</source>
+        <translation>Die Datei ist zu groß für ein Levelpaket.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.tarvo2-levels)</source>
+        <translation>Levelpakete (*.tarvo2-levels)</translation>
+    </message>
+    <message>
+        <source>Export a pack of levels</source>
+        <translation>Levelpaket exportieren</translation>
+    </message>
+    <message>
+        <source>Import a pack of levels</source>
+        <translation>Levelpaket importieren</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bester</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <translation>Start bei Level:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the pack &quot;%1&quot; by %2, %3 levels?</source>
+        <translation>Das Paket „%1“ von %2 mit %3 Leveln hinzufügen?</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack of levels. %2</source>
+        <translation>%1 ist kein Levelpaket. %2</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; is already there. Replace it with this one?</source>
+        <translation>Das Paket „%1“ ist schon da. Durch dieses ersetzen?</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>This pack has the id of the game&apos;s own levels and cannot be added.</source>
+        <translation>Dieses Paket hat die Kennung der Level des Spiels und kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The pack could not be kept in %1.</source>
+        <translation>Das Paket konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Delete the pack &quot;%1&quot;?</source>
+        <translation>Das Paket „%1“ löschen?</translation>
+    </message>
+</context>
+<context>
     <name>Tgame_compl</name>
     <message>
         <source>OK</source>
@@ -916,6 +1026,10 @@ Grafikkarte mit
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Es wurde noch kein Spiel aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The pack of levels this replay holds is not the one it was recorded on.</source>
+        <translation>Das Levelpaket in dieser Wiederholung ist nicht das, auf dem sie aufgenommen wurde.</translation>
     </message>
 </context>
 <context>

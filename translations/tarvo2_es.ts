@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>The chosen pack of levels cannot be read any more. New games play the game&apos;s own levels.</source>
+        <translation>El paquete de niveles elegido ya no se puede leer. Las partidas nuevas usan los niveles del juego.</translation>
+    </message>
+</context>
+<context>
     <name>Pad</name>
     <message>
         <source>Pad connected: %1</source>
@@ -572,6 +579,109 @@
     </message>
 </context>
 <context>
+    <name>TLevelsForm</name>
+    <message>
+        <source>The file is too large for a pack of levels.</source>
+        <translation>El archivo es demasiado grande para un paquete de niveles.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.tarvo2-levels)</source>
+        <translation>Paquetes de niveles (*.tarvo2-levels)</translation>
+    </message>
+    <message>
+        <source>Export a pack of levels</source>
+        <translation>Exportar un paquete de niveles</translation>
+    </message>
+    <message>
+        <source>Import a pack of levels</source>
+        <translation>Importar un paquete de niveles</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <translation>Empezar en el nivel:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add the pack &quot;%1&quot; by %2, %3 levels?</source>
+        <translation>¿Añadir el paquete «%1» de %2, con %3 niveles?</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack of levels. %2</source>
+        <translation>%1 no es un paquete de niveles. %2</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; is already there. Replace it with this one?</source>
+        <translation>El paquete «%1» ya está. ¿Reemplazarlo por este?</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Añadido: %1</translation>
+    </message>
+    <message>
+        <source>This pack has the id of the game&apos;s own levels and cannot be added.</source>
+        <translation>Este paquete tiene el identificador de los niveles del juego y no se puede añadir.</translation>
+    </message>
+    <message>
+        <source>The pack could not be kept in %1.</source>
+        <translation>No se pudo guardar el paquete en %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado a %1</translation>
+    </message>
+    <message>
+        <source>Delete the pack &quot;%1&quot;?</source>
+        <translation>¿Borrar el paquete «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>Tgame_compl</name>
     <message>
         <source>OK</source>
@@ -916,6 +1026,10 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Todavía no se ha grabado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The pack of levels this replay holds is not the one it was recorded on.</source>
+        <translation>El paquete de niveles de esta repetición no es el de la grabación.</translation>
     </message>
 </context>
 <context>

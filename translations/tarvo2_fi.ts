@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>The chosen pack of levels cannot be read any more. New games play the game&apos;s own levels.</source>
+        <translation>Valittua tasopakettia ei voi enää lukea. Uudet pelit pelataan pelin omilla tasoilla.</translation>
+    </message>
+</context>
+<context>
     <name>Pad</name>
     <message>
         <source>Pad connected: %1</source>
@@ -572,6 +579,109 @@
     </message>
 </context>
 <context>
+    <name>TLevelsForm</name>
+    <message>
+        <source>The file is too large for a pack of levels.</source>
+        <translation>Tiedosto on liian suuri tasopaketiksi.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Tiedostoa ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.tarvo2-levels)</source>
+        <translation>Tasopaketit (*.tarvo2-levels)</translation>
+    </message>
+    <message>
+        <source>Export a pack of levels</source>
+        <translation>Vie tasopaketti</translation>
+    </message>
+    <message>
+        <source>Import a pack of levels</source>
+        <translation>Tuo tasopaketti</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Tasot</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Tekijä</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Paras</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <translation>Aloita tasolta:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Pelaa</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Tuo...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Vie...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lisää</translation>
+    </message>
+    <message>
+        <source>Add the pack &quot;%1&quot; by %2, %3 levels?</source>
+        <translation>Lisätäänkö paketti ”%1” (tekijä %2, %3 tasoa)?</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack of levels. %2</source>
+        <translation>%1 ei ole tasopaketti. %2</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; is already there. Replace it with this one?</source>
+        <translation>Paketti ”%1” on jo olemassa. Korvataanko se tällä?</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Lisätty: %1</translation>
+    </message>
+    <message>
+        <source>This pack has the id of the game&apos;s own levels and cannot be added.</source>
+        <translation>Tällä paketilla on pelin omien tasojen tunniste, eikä sitä voi lisätä.</translation>
+    </message>
+    <message>
+        <source>The pack could not be kept in %1.</source>
+        <translation>Pakettia ei voitu tallentaa kansioon %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Tiedostoa %1 ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Viety tiedostoon %1</translation>
+    </message>
+    <message>
+        <source>Delete the pack &quot;%1&quot;?</source>
+        <translation>Poistetaanko paketti ”%1”?</translation>
+    </message>
+</context>
+<context>
     <name>Tgame_compl</name>
     <message>
         <source>OK</source>
@@ -916,6 +1026,10 @@ näytönohjain,
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Yhtään peliä ei ole vielä tallennettu.</translation>
+    </message>
+    <message>
+        <source>The pack of levels this replay holds is not the one it was recorded on.</source>
+        <translation>Tämän tallenteen tasopaketti ei ole se, jolla se tallennettiin.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>The chosen pack of levels cannot be read any more. New games play the game&apos;s own levels.</source>
+        <translation>Le pack de niveaux choisi ne peut plus être lu. Les nouvelles parties jouent les niveaux du jeu.</translation>
+    </message>
+</context>
+<context>
     <name>Pad</name>
     <message>
         <source>Pad connected: %1</source>
@@ -572,6 +579,109 @@
     </message>
 </context>
 <context>
+    <name>TLevelsForm</name>
+    <message>
+        <source>The file is too large for a pack of levels.</source>
+        <translation>Le fichier est trop grand pour un pack de niveaux.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.tarvo2-levels)</source>
+        <translation>Packs de niveaux (*.tarvo2-levels)</translation>
+    </message>
+    <message>
+        <source>Export a pack of levels</source>
+        <translation>Exporter un pack de niveaux</translation>
+    </message>
+    <message>
+        <source>Import a pack of levels</source>
+        <translation>Importer un pack de niveaux</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <translation>Commencer au niveau :</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add the pack &quot;%1&quot; by %2, %3 levels?</source>
+        <translation>Ajouter le pack « %1 » de %2, %3 niveaux ?</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack of levels. %2</source>
+        <translation>%1 n’est pas un pack de niveaux. %2</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; is already there. Replace it with this one?</source>
+        <translation>Le pack « %1 » est déjà là. Le remplacer par celui-ci ?</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <source>This pack has the id of the game&apos;s own levels and cannot be added.</source>
+        <translation>Ce pack a l’identifiant des niveaux du jeu et ne peut pas être ajouté.</translation>
+    </message>
+    <message>
+        <source>The pack could not be kept in %1.</source>
+        <translation>Le pack n’a pas pu être gardé dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>Delete the pack &quot;%1&quot;?</source>
+        <translation>Supprimer le pack « %1 » ?</translation>
+    </message>
+</context>
+<context>
     <name>Tgame_compl</name>
     <message>
         <source>OK</source>
@@ -917,6 +1027,10 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The pack of levels this replay holds is not the one it was recorded on.</source>
+        <translation>Le pack de niveaux de ce replay n’est pas celui de l’enregistrement.</translation>
     </message>
 </context>
 <context>

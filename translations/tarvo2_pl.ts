@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>The chosen pack of levels cannot be read any more. New games play the game&apos;s own levels.</source>
+        <translation>Wybranego pakietu poziomów nie można już odczytać. Nowe gry używają poziomów gry.</translation>
+    </message>
+</context>
+<context>
     <name>Pad</name>
     <message>
         <source>Pad connected: %1</source>
@@ -572,6 +579,109 @@
     </message>
 </context>
 <context>
+    <name>TLevelsForm</name>
+    <message>
+        <source>The file is too large for a pack of levels.</source>
+        <translation>Plik jest za duży na pakiet poziomów.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Packs of levels (*.tarvo2-levels)</source>
+        <translation>Pakiety poziomów (*.tarvo2-levels)</translation>
+    </message>
+    <message>
+        <source>Export a pack of levels</source>
+        <translation>Eksportuj pakiet poziomów</translation>
+    </message>
+    <message>
+        <source>Import a pack of levels</source>
+        <translation>Importuj pakiet poziomów</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <translation>Zacznij od poziomu:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importuj...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Add the pack &quot;%1&quot; by %2, %3 levels?</source>
+        <translation>Dodać pakiet „%1” autorstwa %2, poziomów: %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack of levels. %2</source>
+        <translation>%1 nie jest pakietem poziomów. %2</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; is already there. Replace it with this one?</source>
+        <translation>Pakiet „%1” już jest. Zastąpić go tym?</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Dodano: %1</translation>
+    </message>
+    <message>
+        <source>This pack has the id of the game&apos;s own levels and cannot be added.</source>
+        <translation>Ten pakiet ma identyfikator poziomów gry i nie można go dodać.</translation>
+    </message>
+    <message>
+        <source>The pack could not be kept in %1.</source>
+        <translation>Nie udało się zapisać pakietu w %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Nie udało się zapisać %1.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Delete the pack &quot;%1&quot;?</source>
+        <translation>Usunąć pakiet „%1”?</translation>
+    </message>
+</context>
+<context>
     <name>Tgame_compl</name>
     <message>
         <source>OK</source>
@@ -915,6 +1025,10 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Nie nagrano jeszcze żadnej gry.</translation>
+    </message>
+    <message>
+        <source>The pack of levels this replay holds is not the one it was recorded on.</source>
+        <translation>Pakiet poziomów w tej powtórce nie jest tym, na którym ją nagrano.</translation>
     </message>
 </context>
 <context>

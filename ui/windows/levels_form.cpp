@@ -20,11 +20,6 @@ namespace tarvo::ui {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TLevelsForm", text);
-}
-
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -45,11 +40,11 @@ int bestScoreIn(const std::string& path)
 QString whyNotAPack(const tarvo::FileFailure& failure, bool tooLarge, int line, const std::string& reason)
 {
     if (tooLarge)
-        return tr("The file is too large for a pack of levels.");
+        return QCoreApplication::translate("TLevelsForm", "The file is too large for a pack of levels.");
     if (failure)
-        return tr("The file cannot be read.");
+        return QCoreApplication::translate("TLevelsForm", "The file cannot be read.");
     if (line > 0)
-        return tr("Line %1: %2").arg(line).arg(fromUtf8(reason));
+        return QCoreApplication::translate("TLevelsForm", "Line %1: %2").arg(line).arg(fromUtf8(reason));
     return fromUtf8(reason);
 }
 
@@ -67,14 +62,19 @@ QString suggestedName(const tarvo::LevelPack& pack)
 
 QString askForFile(QWidget* parent, bool save, const QString& suggested)
 {
-    const QString filter = tr("Packs of levels (*.tarvo2-levels)");
-    return save ? QFileDialog::getSaveFileName(parent, tr("Export a pack of levels"), suggested, filter)
-                : QFileDialog::getOpenFileName(parent, tr("Import a pack of levels"), QString(), filter);
+    const QString filter = QCoreApplication::translate("TLevelsForm", "Packs of levels (*.tarvo2-levels)");
+    return save ? QFileDialog::getSaveFileName(
+                      parent, QCoreApplication::translate("TLevelsForm", "Export a pack of levels"),
+                      suggested, filter)
+                : QFileDialog::getOpenFileName(
+                      parent, QCoreApplication::translate("TLevelsForm", "Import a pack of levels"),
+                      QString(), filter);
 }
 
 bool askYesNo(QWidget* parent, const QString& question)
 {
-    return QMessageBox::question(parent, tr("Levels"), question) == QMessageBox::Yes;
+    return QMessageBox::question(parent, QCoreApplication::translate("TLevelsForm", "Levels"), question) ==
+           QMessageBox::Yes;
 }
 
 QPushButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& place)
@@ -95,7 +95,7 @@ TLevelsForm::TLevelsForm(QWidget* main, PlaySound play_sound, Parts parts)
       start_(new QSpinBox(this)), note_(new QLabel(this))
 {
     setObjectName(QStringLiteral("levels_form"));
-    setWindowTitle(tr("Levels"));
+    setWindowTitle(QCoreApplication::translate("TLevelsForm", "Levels"));
     applyWindowLook(this);
     if (!parts_.chooseFile)
         parts_.chooseFile = [this](bool save, const QString& suggested) {
@@ -110,7 +110,10 @@ TLevelsForm::TLevelsForm(QWidget* main, PlaySound play_sound, Parts parts)
 
     list_->setObjectName(QStringLiteral("packs"));
     list_->setColumnCount(4);
-    list_->setHeaderLabels({tr("Name"), tr("Author"), tr("Levels"), tr("Best")});
+    list_->setHeaderLabels({QCoreApplication::translate("TLevelsForm", "Name"),
+                            QCoreApplication::translate("TLevelsForm", "Author"),
+                            QCoreApplication::translate("TLevelsForm", "Levels"),
+                            QCoreApplication::translate("TLevelsForm", "Best")});
     list_->setRootIsDecorated(false);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,17 +124,21 @@ TLevelsForm::TLevelsForm(QWidget* main, PlaySound play_sound, Parts parts)
         list_->setColumnWidth(2, zoom(60));
     });
 
-    QLabel* startLabel = addLabel(this, tr("Start at level:"), comicFont(15), colour::navy, 8, 214);
+    QLabel* startLabel = addLabel(this, QCoreApplication::translate("TLevelsForm", "Start at level:"),
+                                  comicFont(15), colour::navy, 8, 214);
     startLabel->setObjectName(QStringLiteral("startLabel"));
     start_->setObjectName(QStringLiteral("start"));
     start_->setRange(1, 1);
     layout.place(start_, QRect(200, 211, 64, 26));
 
-    play_ = button(this, tr("Play"), "play", QRect(8, 246, 96, 28));
-    import_ = button(this, tr("Import..."), "import", QRect(112, 246, 96, 28));
-    export_ = button(this, tr("Export..."), "export", QRect(216, 246, 96, 28));
-    delete_ = button(this, tr("Delete"), "delete", QRect(320, 246, 96, 28));
-    add_ = button(this, tr("Add"), "add", QRect(424, 246, 88, 28));
+    play_ = button(this, QCoreApplication::translate("TLevelsForm", "Play"), "play", QRect(8, 246, 96, 28));
+    import_ = button(this, QCoreApplication::translate("TLevelsForm", "Import..."), "import",
+                     QRect(112, 246, 96, 28));
+    export_ = button(this, QCoreApplication::translate("TLevelsForm", "Export..."), "export",
+                     QRect(216, 246, 96, 28));
+    delete_ =
+        button(this, QCoreApplication::translate("TLevelsForm", "Delete"), "delete", QRect(320, 246, 96, 28));
+    add_ = button(this, QCoreApplication::translate("TLevelsForm", "Add"), "add", QRect(424, 246, 88, 28));
     add_->hide();
 
     close_ = new OkButton(this);
@@ -202,12 +209,12 @@ void TLevelsForm::showModalOffering(const std::filesystem::path& file)
     if (pack) {
         offered_ = file;
         add_->show();
-        showNote(tr("Add the pack \"%1\" by %2, %3 levels?")
+        showNote(QCoreApplication::translate("TLevelsForm", "Add the pack \"%1\" by %2, %3 levels?")
                      .arg(fromUtf8(pack->name), fromUtf8(pack->author))
                      .arg(pack->count()));
     } else {
-        showNote(
-            tr("%1 is not a pack of levels. %2").arg(QString::fromStdString(file.filename().string()), why));
+        showNote(QCoreApplication::translate("TLevelsForm", "%1 is not a pack of levels. %2")
+                     .arg(QString::fromStdString(file.filename().string()), why));
     }
     if (main_ != nullptr)
         ZoomLayout::of(this).placeWindow([this] { centre_over_main(main_, this); });
@@ -298,7 +305,8 @@ void TLevelsForm::importFrom(const std::filesystem::path& file)
     const tarvo::PackFolder folder = parts_.folder();
     tarvo::ImportResult result = folder.import_file(file, false);
     if (result.outcome == tarvo::ImportOutcome::same_id &&
-        parts_.confirm(tr("The pack \"%1\" is already there. Replace it with this one?")
+        parts_.confirm(QCoreApplication::translate(
+                           "TLevelsForm", "The pack \"%1\" is already there. Replace it with this one?")
                            .arg(fromUtf8(result.existing_name))))
         result = folder.import_file(file, true);
     using tarvo::ImportOutcome;
@@ -310,22 +318,23 @@ void TLevelsForm::importFrom(const std::filesystem::path& file)
         if (id == parts_.chosenId())
             parts_.choose(id, parts_.chosenStart());
         refill(id);
-        showNote(tr("Added: %1").arg(fromUtf8(result.pack->name)));
+        showNote(QCoreApplication::translate("TLevelsForm", "Added: %1").arg(fromUtf8(result.pack->name)));
         return;
     }
     case ImportOutcome::same_id:
         showNote(QString());
         return;
     case ImportOutcome::builtin_id:
-        showNote(tr("This pack has the id of the game's own levels and cannot be added."));
+        showNote(QCoreApplication::translate(
+            "TLevelsForm", "This pack has the id of the game's own levels and cannot be added."));
         return;
     case ImportOutcome::not_written:
-        showNote(
-            tr("The pack could not be kept in %1.").arg(QString::fromStdString(folder.folder().string())));
+        showNote(QCoreApplication::translate("TLevelsForm", "The pack could not be kept in %1.")
+                     .arg(QString::fromStdString(folder.folder().string())));
         return;
     case ImportOutcome::unreadable:
     case ImportOutcome::not_a_pack:
-        showNote(tr("%1 is not a pack of levels. %2")
+        showNote(QCoreApplication::translate("TLevelsForm", "%1 is not a pack of levels. %2")
                      .arg(QString::fromStdString(file.filename().string()),
                           whyNotAPack(result.failure, result.too_large, result.line, result.reason)));
         return;
@@ -347,13 +356,14 @@ void TLevelsForm::exportClick()
     } else {
         tarvo::PackFileText bytes = tarvo::read_pack_file(row->file);
         if (bytes.failure || bytes.too_large) {
-            showNote(tr("The file cannot be read."));
+            showNote(QCoreApplication::translate("TLevelsForm", "The file cannot be read."));
             return;
         }
         text = std::move(bytes.text);
     }
     const bool failed = static_cast<bool>(tarvo::export_pack_text(text, target.toStdString()));
-    showNote(failed ? tr("%1 could not be written.").arg(target) : tr("Exported to %1").arg(target));
+    showNote(failed ? QCoreApplication::translate("TLevelsForm", "%1 could not be written.").arg(target)
+                    : QCoreApplication::translate("TLevelsForm", "Exported to %1").arg(target));
 }
 
 void TLevelsForm::deleteClick()
@@ -363,7 +373,8 @@ void TLevelsForm::deleteClick()
         return;
     playSound_(tarvo::snd_menu);
     const QString id = row->id;
-    if (!parts_.confirm(tr("Delete the pack \"%1\"?").arg(fromUtf8(row->pack->name))))
+    if (!parts_.confirm(QCoreApplication::translate("TLevelsForm", "Delete the pack \"%1\"?")
+                            .arg(fromUtf8(row->pack->name))))
         return;
     parts_.folder().remove(id.toStdString());
     // The next games play the game's own levels.
