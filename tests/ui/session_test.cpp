@@ -3,6 +3,7 @@
 #include "sim/driver.h"
 #include "store/ranking.h"
 #include "ui/session/game_session.h"
+#include "ui/session/score_keeper.h"
 #include "ui/surface/play_surface.h"
 #include "ui/surface/surface_hooks.h"
 #include "ui/view/status_panel.h"
@@ -161,6 +162,32 @@ private slots:
         QCOMPARE(bytesOf(QString::fromStdString(files.scores)), ownTable);
         QCOMPARE(bytesOf(packTable).size(), 150);
         QVERIFY(bytesOf(packTable).contains("ANNA"));
+    }
+
+    // Replays are pruned against every top ten: the tables read this run and
+    // the packs' tables not read yet; other files are not taken for tables.
+    void everyTopTenKeepsItsGamesReplays()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path root = dir.path().toStdString();
+        const auto addScore = [](const std::filesystem::path& path, int score, const char* name) {
+            tarvo::ScoreTable table(path);
+            table.open_scores();
+            table.read_scores();
+            table.close_scores();
+            QCOMPARE(tarvo::commit_name(table, tarvo::offer_score(table, score), name).rank, 1);
+        };
+        addScore(root / ("top-ten-" + pack_id + ".ten"), 300, "PACKED");
+        addScore(root / "top-ten-0123.ten", 400, "NOTATABLE");
+        addScore(root / "Tarvo.ten", 200, "OWN");
+        tarvo::ui::ScoreKeeper keeper((root / "Tarvo.ten").string(), root / "waiting");
+        keeper.load(nullptr);
+        QStringList names;
+        for (const tarvo::ScoreEntry& entry : keeper.everyEntry(root))
+            if (entry.score > 0)
+                names << QString::fromStdString(entry.name).section(QLatin1Char(' '), 0, 0);
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("OWN"), QStringLiteral("PACKED")}));
     }
 
     // A chosen pack whose file has gone: games play the built-in levels and

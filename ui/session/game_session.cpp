@@ -14,20 +14,6 @@
 
 namespace tarvo::ui {
 
-namespace {
-
-std::vector<tarvo::ScoreEntry> rowsOf(const tarvo::ScoreTable* table)
-{
-    std::vector<tarvo::ScoreEntry> rows;
-    if (table == nullptr)
-        return rows;
-    for (int k = 1; k <= tarvo::score_entries; ++k)
-        rows.push_back({table->score(k), table->entry_name(k)});
-    return rows;
-}
-
-} // namespace
-
 tarvo::sim::RecorderWorld GameSession::clockWorld()
 {
     return {[] {
@@ -132,7 +118,11 @@ void GameSession::setSpeedUpForTest(int divisor)
 
 void GameSession::keepReplay(const tarvo::sim::Recording& recording)
 {
-    const ReplayKeeper::Kept kept = replays_->keep(recording, rowsOf(scores_->table()), noticeWindow_);
+    // The games of every top ten keep their replays, the packs' as well.
+    const std::vector<tarvo::ScoreEntry> rows = scores_->table() != nullptr
+                                                    ? scores_->everyEntry(packTablesFolder())
+                                                    : std::vector<tarvo::ScoreEntry>{};
+    const ReplayKeeper::Kept kept = replays_->keep(recording, rows, noticeWindow_);
     emit replaySaved(QString::fromStdString(kept.path.string()), kept.failed);
 }
 
@@ -154,13 +144,17 @@ tarvo::PackFolder GameSession::packFolder() const
     return tarvo::PackFolder(files_.packs.empty() ? dataFolder() / "levels" : files_.packs);
 }
 
+std::filesystem::path GameSession::packTablesFolder() const
+{
+    return files_.packScores.empty() ? std::filesystem::path(scores_->ownPath()).parent_path()
+                                     : files_.packScores;
+}
+
 std::string GameSession::topTenPathOf(const tarvo::LevelPack& pack) const
 {
     if (&pack == &tarvo::builtin_pack())
         return scores_->ownPath();
-    const std::filesystem::path folder = files_.packScores.empty()
-                                             ? std::filesystem::path(scores_->ownPath()).parent_path()
-                                             : files_.packScores;
+    const std::filesystem::path folder = packTablesFolder();
     // A pack that has been read has a well-formed id, so it has a file name.
     return tarvo::pack_top_ten_path(folder, pack.id).value_or(scores_->ownPath()).string();
 }

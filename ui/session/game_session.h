@@ -126,6 +126,8 @@ private:
     };
 
     void keepReplay(const tarvo::sim::Recording& recording);
+    // Where the packs' own top tens are.
+    std::filesystem::path packTablesFolder() const;
     // Before a key or click that starts a game: the game gets the chosen
     // pack, its start level and its top ten.
     void prepareGameStart();

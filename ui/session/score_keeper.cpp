@@ -58,6 +58,48 @@ tarvo::ScoreTable& ScoreKeeper::read(const std::string& path, QWidget* window)
     return table;
 }
 
+namespace {
+
+void addEntries(const tarvo::ScoreTable& table, std::vector<tarvo::ScoreEntry>& entries)
+{
+    for (int k = 1; k <= tarvo::score_entries; ++k)
+        entries.push_back({table.score(k), table.entry_name(k)});
+}
+
+// A pack's top-ten file: its name is made from an id (pack_top_ten_path).
+bool isPackTable(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    return name.size() == 8 + 32 + 4 && name.starts_with("top-ten-") && name.ends_with(".ten") &&
+           name.find_first_not_of("0123456789abcdef", 8) == 8 + 32;
+}
+
+} // namespace
+
+std::vector<tarvo::ScoreEntry> ScoreKeeper::everyEntry(const std::filesystem::path& packTables) const
+{
+    std::vector<tarvo::ScoreEntry> entries;
+    for (const auto& [path, table] : tables_)
+        addEntries(*table, entries);
+    std::error_code error;
+    std::filesystem::directory_iterator file(packTables.empty() ? "." : packTables, error);
+    std::size_t read = 0;
+    std::size_t scanned = 0;
+    for (; !error && file != std::filesystem::directory_iterator() && read < most_pack_tables &&
+           scanned < most_scanned_names;
+         file.increment(error), ++scanned) {
+        if (!isPackTable(file->path()) || tables_.contains(file->path().string()))
+            continue;
+        ++read;
+        tarvo::ScoreTable table(file->path());
+        table.open_scores();
+        table.read_scores();
+        table.close_scores();
+        addEntries(table, entries);
+    }
+    return entries;
+}
+
 QString ScoreKeeper::keepWaiting()
 {
     QString told;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +35,13 @@ public:
     const std::string& ownPath() const { return tablePath_; }
     // The file of the current table; the game's own before load().
     std::string currentPath() const;
+    // The entries of every table: those read this run, and those of the
+    // packs' tables in `packTables` not read yet (top-ten-ID.ten, at most
+    // most_pack_tables of them), so that the replays of their games are
+    // kept as well.
+    static constexpr std::size_t most_pack_tables = 200;
+    static constexpr std::size_t most_scanned_names = 4096;
+    std::vector<tarvo::ScoreEntry> everyEntry(const std::filesystem::path& packTables) const;
     // At the end: a score that still waits for its file is kept for the next
     // start. Returns what the player is to be told, empty when nothing waits.
     QString keepWaiting();
