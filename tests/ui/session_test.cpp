@@ -14,8 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 using tarvo::ui::GameSession;
@@ -188,6 +191,35 @@ private slots:
                 names << QString::fromStdString(entry.name).section(QLatin1Char(' '), 0, 0);
         names.sort();
         QCOMPARE(names, (QStringList{QStringLiteral("OWN"), QStringLiteral("PACKED")}));
+    }
+
+    // A score that waits for a pack's busy table is kept under that table's
+    // name: the next start enters it there and never in Tarvo.ten.
+    void aPacksWaitingScoreWaitsForItsOwnTable()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path root = dir.path().toStdString();
+        const std::string own = (root / "Tarvo.ten").string();
+        const std::string packed = (root / ("top-ten-" + pack_id + ".ten")).string();
+        {
+            tarvo::ui::ScoreKeeper keeper(own, root / "waiting");
+            keeper.load(nullptr);
+            keeper.use(packed, nullptr);
+            const int holder = ::open(packed.c_str(), O_RDWR);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            tarvo::ScoreTable& table = *keeper.table();
+            QVERIFY(tarvo::commit_name(table, tarvo::offer_score(table, 777), "WAITER").waiting);
+            QVERIFY(!keeper.keepWaiting().isEmpty());
+            ::close(holder);
+        }
+        const QByteArray ownBefore = bytesOf(QString::fromStdString(own));
+        tarvo::ui::ScoreKeeper next(own, root / "waiting");
+        next.load(nullptr);
+        QCOMPARE(next.table()->score(1), 0);
+        next.use(packed, nullptr);
+        QCOMPARE(next.table()->score(1), 777);
+        QCOMPARE(bytesOf(QString::fromStdString(own)), ownBefore);
     }
 
     // A chosen pack whose file has gone: games play the built-in levels and
