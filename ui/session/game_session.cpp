@@ -130,8 +130,8 @@ void GameSession::choosePack(const QString& id, int startLevel)
 {
     chosenId_ = id;
     chosenStart_ = std::max(1, startLevel);
-    // Read again at the next start: the file may have been replaced.
-    readChosenAgain_ = true;
+    // Read again: the file may have been replaced.
+    chosen_.reset();
     // Between games the top ten shows the chosen pack's table at once.
     if (!recorder_.recording() && scores_->table() != nullptr) {
         std::shared_ptr<const tarvo::LevelPack> chosen = loadChosenPack();
@@ -177,12 +177,13 @@ std::shared_ptr<const tarvo::LevelPack> GameSession::loadChosenPack()
 {
     if (chosenId_.isEmpty())
         return nullptr;
-    if (playing_ != nullptr && QString::fromStdString(playing_->id) == chosenId_ && !readChosenAgain_)
-        return playing_;
-    readChosenAgain_ = false;
+    if (chosen_ != nullptr)
+        return chosen_;
     std::optional<tarvo::ListedPack> found = packFolder().find(chosenId_.toStdString());
-    if (found && found->pack)
-        return std::make_shared<const tarvo::LevelPack>(std::move(*found->pack));
+    if (found && found->pack) {
+        chosen_ = std::make_shared<const tarvo::LevelPack>(std::move(*found->pack));
+        return chosen_;
+    }
     if (!fallbackTold_) {
         fallbackTold_ = true;
         tell(QCoreApplication::translate("GameSession", "The chosen pack of levels cannot be read any more. "

@@ -148,11 +148,12 @@ private:
     Files files_;
     QString chosenId_;
     int chosenStart_ = 1;
-    // The pack the game plays, kept alive while the game points to it.
+    // The chosen pack once read, and the pack the game plays, kept alive
+    // while the game points to it.
+    std::shared_ptr<const tarvo::LevelPack> chosen_;
     std::shared_ptr<const tarvo::LevelPack> playing_;
     // The player's own start level while a pack's is in the options.
     std::optional<std::int32_t> ownFirstLevel_;
-    bool readChosenAgain_ = false;
     bool fallbackTold_ = false;
 };
 
