@@ -171,6 +171,17 @@ bool PackFolder::remove(std::string_view id) const
     return removed;
 }
 
+bool PackFolder::remove_unreadable(const fs::path& file) const
+{
+    // The file's name as the listing gives it: the folder, then one name.
+    // No ".." is followed, nor a link of a folder inside.
+    const fs::path folder = folder_.has_filename() ? folder_ : folder_.parent_path();
+    if (file.parent_path() != folder || !has_pack_suffix(file) || read_listed(file).pack)
+        return false;
+    std::error_code error;
+    return fs::remove(file, error);
+}
+
 FileFailure export_pack_text(std::string_view text, const fs::path& target)
 {
     return replace_whole_file(target, text);

@@ -88,6 +88,11 @@ public:
     // it). False when there is none, or for the built-in id.
     bool remove(std::string_view id) const;
 
+    // Removes a file of the folder named *.tarvo2-levels that does not read
+    // as a pack (a link itself, never what it points to). False for any
+    // other file.
+    bool remove_unreadable(const std::filesystem::path& file) const;
+
     // Where a pack of that id is kept: nothing for a malformed id.
     std::optional<std::filesystem::path> stored_path(std::string_view id) const;
 

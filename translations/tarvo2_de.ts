@@ -680,6 +680,10 @@
         <source>Delete the pack &quot;%1&quot;?</source>
         <translation>Das Paket „%1“ löschen?</translation>
     </message>
+    <message>
+        <source>Delete the file %1? It is not a pack of levels.</source>
+        <translation>Die Datei %1 löschen? Sie ist kein Levelpaket.</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>

@@ -680,6 +680,10 @@
         <source>Delete the pack &quot;%1&quot;?</source>
         <translation>¿Borrar el paquete «%1»?</translation>
     </message>
+    <message>
+        <source>Delete the file %1? It is not a pack of levels.</source>
+        <translation>¿Borrar el archivo %1? No es un paquete de niveles.</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>

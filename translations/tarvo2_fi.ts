@@ -680,6 +680,10 @@
         <source>Delete the pack &quot;%1&quot;?</source>
         <translation>Poistetaanko paketti ”%1”?</translation>
     </message>
+    <message>
+        <source>Delete the file %1? It is not a pack of levels.</source>
+        <translation>Poistetaanko tiedosto %1? Se ei ole tasopaketti.</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>

@@ -680,6 +680,10 @@
         <source>Delete the pack &quot;%1&quot;?</source>
         <translation>Supprimer le pack « %1 » ?</translation>
     </message>
+    <message>
+        <source>Delete the file %1? It is not a pack of levels.</source>
+        <translation>Supprimer le fichier %1 ? Ce n’est pas un pack de niveaux.</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>

@@ -680,6 +680,10 @@
         <source>Delete the pack &quot;%1&quot;?</source>
         <translation>Eliminare il pacchetto «%1»?</translation>
     </message>
+    <message>
+        <source>Delete the file %1? It is not a pack of levels.</source>
+        <translation>Eliminare il file %1? Non è un pacchetto di livelli.</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>

@@ -680,6 +680,10 @@
         <source>Delete the pack &quot;%1&quot;?</source>
         <translation>Usunąć pakiet „%1”?</translation>
     </message>
+    <message>
+        <source>Delete the file %1? It is not a pack of levels.</source>
+        <translation>Usunąć plik %1? Nie jest pakietem poziomów.</translation>
+    </message>
 </context>
 <context>
     <name>Tgame_compl</name>

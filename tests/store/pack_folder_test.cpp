@@ -167,4 +167,27 @@ TEST_F(PackFolderTest, RemoveTakesThePlayersPackAndNeverTheBuiltInOne)
     EXPECT_FALSE(packs.find(id_a));
 }
 
+TEST_F(PackFolderTest, AFileThatIsNoPackMayBeRemovedAndNothingElse)
+{
+    const PackFolder packs(folder_);
+    put("good.tarvo2-levels", pack_of(id_a, "Alpha"));
+    put("bad.tarvo2-levels", "not a pack");
+    put("notes.txt", "not a pack either");
+    write_file(dir_ / "outside.tarvo2-levels", bytes_of("not a pack"));
+    fs::create_symlink(dir_ / "outside.tarvo2-levels", folder_ / "link.tarvo2-levels");
+    fs::create_directory(folder_ / "sub");
+    put("sub/deep.tarvo2-levels", "not a pack");
+
+    EXPECT_FALSE(packs.remove_unreadable(folder_ / "good.tarvo2-levels"));
+    EXPECT_FALSE(packs.remove_unreadable(folder_ / "notes.txt"));
+    EXPECT_FALSE(packs.remove_unreadable(dir_ / "outside.tarvo2-levels"));
+    EXPECT_FALSE(packs.remove_unreadable(folder_ / "sub" / "deep.tarvo2-levels"));
+    EXPECT_FALSE(packs.remove_unreadable(folder_ / "sub" / ".." / "bad.tarvo2-levels"));
+    EXPECT_TRUE(packs.remove_unreadable(folder_ / "bad.tarvo2-levels"));
+    EXPECT_TRUE(packs.remove_unreadable(folder_ / "link.tarvo2-levels"));
+    EXPECT_TRUE(fs::exists(dir_ / "outside.tarvo2-levels"));
+    EXPECT_TRUE(fs::exists(folder_ / "good.tarvo2-levels"));
+    EXPECT_FALSE(fs::exists(folder_ / "bad.tarvo2-levels"));
+}
+
 } // namespace

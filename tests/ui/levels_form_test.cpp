@@ -114,7 +114,7 @@ private slots:
         const std::string before = readFile(root_ / "Tarvo.ten");
 
         QStringList firstRow, alphaRow, brokenRow;
-        bool deleteOnOwn = true, brokenSelectable = true;
+        bool deleteOnOwn = true, brokenPlayable = true, brokenDeletable = false;
         int most = 0;
         whenModalShown([&](QWidget* window) {
             auto* list = part<QTreeWidget>(window, "packs");
@@ -128,7 +128,10 @@ private slots:
             brokenRow = texts(1);
             alphaRow = texts(2);
             deleteOnOwn = part<QPushButton>(window, "delete")->isEnabled();
-            brokenSelectable = list->topLevelItem(1)->flags().testFlag(Qt::ItemIsSelectable);
+            list->setCurrentItem(list->topLevelItem(1));
+            brokenPlayable = part<QPushButton>(window, "play")->isEnabled() ||
+                             part<QPushButton>(window, "export")->isEnabled();
+            brokenDeletable = part<QPushButton>(window, "delete")->isEnabled();
             list->setCurrentItem(list->topLevelItem(2));
             auto* start = part<QSpinBox>(window, "start");
             most = start->maximum();
@@ -142,7 +145,8 @@ private slots:
         QVERIFY(!deleteOnOwn);
         QCOMPARE(brokenRow.at(0), QStringLiteral("broken.tarvo2-levels"));
         QVERIFY(brokenRow.at(1).startsWith(QStringLiteral("Line 3: ")));
-        QVERIFY(!brokenSelectable);
+        QVERIFY(!brokenPlayable);
+        QVERIFY(brokenDeletable);
         QCOMPARE(alphaRow, (QStringList{"Alpha", "Ann", "3", "0"}));
         QCOMPARE(most, 3);
         QCOMPARE(chosen_.size(), std::size_t(1));
@@ -229,6 +233,26 @@ private slots:
         QVERIFY(!fs::exists(packs_ / "mine.tarvo2-levels"));
         QCOMPARE(chosen_.size(), std::size_t(1));
         QCOMPARE(chosen_[0].first, QString());
+    }
+
+    // A file of the folder that is no pack may be deleted, after a yes.
+    void aFileThatIsNoPackCanBeDeleted()
+    {
+        std::filesystem::create_directories(packs_);
+        writeFile(packs_ / "broken.tarvo2-levels", "not a pack");
+        answers_ = {true};
+        whenModalShown([&](QWidget* window) {
+            auto* list = part<QTreeWidget>(window, "packs");
+            list->setCurrentItem(list->topLevelItem(1));
+            part<QPushButton>(window, "delete")->click();
+            part<OkButton>(window, "Button1")->click();
+        });
+        form_->showModal();
+        QCOMPARE(questions_.size(), 1);
+        QVERIFY(questions_.at(0).contains(QStringLiteral("broken.tarvo2-levels")));
+        QVERIFY(!std::filesystem::exists(packs_ / "broken.tarvo2-levels"));
+        QCOMPARE(form_->rowCount(), 1);
+        QVERIFY(chosen_.empty());
     }
 
     void aGivenFileIsOfferedWithItsNameOrItsFault()

@@ -6,6 +6,7 @@
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/ok_button.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -247,7 +248,8 @@ void TLevelsForm::refill(const QString& select)
                                         QString::number(row.pack->count()), QString::number(best)});
         } else {
             item = new QTreeWidgetItem({QString::fromStdString(row.file.filename().string()), row.why});
-            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(0, QBrush(Qt::gray));
+            item->setForeground(1, QBrush(Qt::gray));
             item->setToolTip(1, row.why);
         }
         list_->addTopLevelItem(item);
@@ -258,12 +260,18 @@ void TLevelsForm::refill(const QString& select)
     selectionChanged();
 }
 
-const TLevelsForm::Row* TLevelsForm::selectedRow() const
+const TLevelsForm::Row* TLevelsForm::selectedAny() const
 {
     const int at = list_->indexOfTopLevelItem(list_->currentItem());
-    if (at < 0 || at >= rowCount() || !rows_[static_cast<std::size_t>(at)].pack)
+    if (at < 0 || at >= rowCount())
         return nullptr;
     return &rows_[static_cast<std::size_t>(at)];
+}
+
+const TLevelsForm::Row* TLevelsForm::selectedRow() const
+{
+    const Row* row = selectedAny();
+    return row != nullptr && row->pack ? row : nullptr;
 }
 
 void TLevelsForm::selectionChanged()
@@ -272,7 +280,9 @@ void TLevelsForm::selectionChanged()
     start_->setRange(1, row != nullptr ? std::max(1, row->pack->count()) : 1);
     play_->setEnabled(row != nullptr);
     export_->setEnabled(row != nullptr);
-    delete_->setEnabled(row != nullptr && !row->id.isEmpty());
+    // A file that is no pack may be deleted too; the built-in pack never.
+    const Row* any = selectedAny();
+    delete_->setEnabled(any != nullptr && !any->file.empty());
 }
 
 void TLevelsForm::playClick()
@@ -368,6 +378,11 @@ void TLevelsForm::exportClick()
 
 void TLevelsForm::deleteClick()
 {
+    const Row* any = selectedAny();
+    if (any != nullptr && !any->pack && !any->file.empty()) {
+        deleteUnreadable(any->file);
+        return;
+    }
     const Row* row = selectedRow();
     if (row == nullptr || row->id.isEmpty())
         return;
@@ -380,6 +395,18 @@ void TLevelsForm::deleteClick()
     // The next games play the game's own levels.
     if (id == parts_.chosenId())
         parts_.choose(QString(), 1);
+    refill(parts_.chosenId());
+}
+
+void TLevelsForm::deleteUnreadable(const std::filesystem::path& file)
+{
+    playSound_(tarvo::snd_menu);
+    const QString name = QString::fromStdString(file.filename().string());
+    if (!parts_.confirm(
+            QCoreApplication::translate("TLevelsForm", "Delete the file %1? It is not a pack of levels.")
+                .arg(name)))
+        return;
+    parts_.folder().remove_unreadable(file);
     refill(parts_.chosenId());
 }
 

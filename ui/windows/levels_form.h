@@ -73,11 +73,14 @@ private:
 
     void refill(const QString& select);
     void selectionChanged();
+    // The selected row, any; the selected row that is a pack, or null.
+    const Row* selectedAny() const;
     const Row* selectedRow() const;
     void playClick();
     void importClick();
     void exportClick();
     void deleteClick();
+    void deleteUnreadable(const std::filesystem::path& file);
     void addOffered();
     void importFrom(const std::filesystem::path& file);
     void showNote(const QString& text);
