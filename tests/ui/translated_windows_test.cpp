@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +82,7 @@ private slots:
         checkMessages(main.windows().textform());
         checkIntroduction(main.windows().textform2());
         checkTopTen(main.windows().topTen());
+        checkLevels(main);
         checkGameComplete(&main);
         checkSaveFailures();
     }
@@ -94,6 +96,31 @@ private:
             QVERIFY2(!reference_->translate(context, source).isEmpty(), source);
         else
             QCOMPARE(shown, QString::fromUtf8(source));
+    }
+
+    // The Levels window's words, each button's caption whole on its button.
+    void checkLevels(TForm1& main)
+    {
+        whenModalShown([this](QWidget* window) {
+            expect("TLevelsForm", "Levels", window->windowTitle());
+            expect("TLevelsForm", "Start at level:", part<QLabel>(window, "startLabel")->text());
+            const std::pair<const char*, const char*> buttons[] = {{"play", "Play"},
+                                                                   {"import", "Import..."},
+                                                                   {"export", "Export..."},
+                                                                   {"delete", "Delete"},
+                                                                   {"add", "Add"}};
+            for (const auto& [name, caption] : buttons) {
+                auto* button = part<QPushButton>(window, name);
+                expect("TLevelsForm", caption, button->text());
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                         caption);
+            }
+            auto* list = part<QTreeWidget>(window, "packs");
+            expect("TLevelsForm", "Name", list->headerItem()->text(0));
+            expect("TLevelsForm", "Best", list->headerItem()->text(3));
+            window->close();
+        });
+        main.showLevels();
     }
 
     void checkOptions(Toptions_form* options)
