@@ -3,6 +3,7 @@
 #include "game/direction.h"
 #include "game/level_check.h"
 #include "game/level_pack.h"
+#include "game/shipped_packs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -123,6 +124,17 @@ TEST(LevelCheck, FindsWhatKeepsALevelFromBeingPlayedThrough)
         for (const LevelProblem& p : check_level(level))
             EXPECT_FALSE(describe(p).empty());
     }
+}
+
+// The game carries the second pack as shipped, its clears included.
+TEST(ShippedPacks, CarryTheSecondPackAsItsFileHoldsIt)
+{
+    ASSERT_EQ(shipped_packs().size(), 1u);
+    const ShippedPack& shipped = shipped_packs().front();
+    EXPECT_EQ(shipped.pack.id, trails().id);
+    EXPECT_EQ(shipped.pack.hash, trails().hash);
+    EXPECT_EQ(pack_text(shipped.pack), pack_text(trails()));
+    EXPECT_FALSE(shipped.pack.levels.front().clear_lines.empty());
 }
 
 // A respawning level never runs out of apples, however many its goal asks.
