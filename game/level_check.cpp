@@ -3,7 +3,7 @@
 #include "game/board.h"
 #include "game/cells.h"
 #include "game/direction.h"
-#include "game/levels.h"
+#include "game/level_edit.h"
 
 #include <array>
 #include <memory>
@@ -29,19 +29,12 @@ bool crashes(std::uint8_t c)
 // stones and apples left out.
 std::unique_ptr<Game> fixed_board(const PackLevel& level)
 {
-    auto pack = std::make_shared<LevelPack>();
     PackLevel fixed = level;
     for (LevelStep& step : fixed.steps) {
         if (step.kind == StepKind::stones || step.kind == StepKind::apples)
             step.number = 0;
     }
-    pack->levels.push_back(std::move(fixed));
-    auto g = std::make_unique<Game>();
-    g->pack = pack.get();
-    g->level = 1;
-    start_level(*g, 1);
-    g->pack = &builtin_pack(); // the one-level pack goes with this function
-    return g;
+    return build_level(fixed, 1);
 }
 
 using Reach = std::array<bool, Board::columns * Board::rows>;
