@@ -2,6 +2,7 @@
 
 #include "game/board.h"
 #include "game/direction.h"
+#include "game/level_ranges.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,9 +19,8 @@ namespace {
 constexpr std::string_view first_line = "# tarvo2 levels 1";
 constexpr int board_text_rows = 21; // rows 1..21
 constexpr int board_text_cols = 28; // columns 1..28
-constexpr int max_scattered_per_level = 1000;
+constexpr int max_scattered_per_level = scattered_range.high;
 constexpr std::size_t max_name_bytes = 100;
-constexpr std::size_t max_level_name_bytes = 60;
 constexpr std::size_t max_description_bytes = 1000;
 
 // The legend of drawn boards, indexed by code; 0 where no layout may put the
@@ -292,8 +292,10 @@ private:
                 fail(std::string(what) + ": a cell is written COL,ROW");
             if (cells.size() >= most)
                 fail(std::string(what) + ": more than " + std::to_string(most) + " cells");
-            const Cell c{static_cast<int>(number_in(word.substr(0, comma), 2, 27, "a column")),
-                         static_cast<int>(number_in(word.substr(comma + 1), 2, 20, "a row"))};
+            const Cell c{static_cast<int>(number_in(word.substr(0, comma), start_column_range.low,
+                                                    start_column_range.high, "a column")),
+                         static_cast<int>(number_in(word.substr(comma + 1), start_row_range.low,
+                                                    start_row_range.high, "a row"))};
             cells.push_back(c);
         }
         return cells;
@@ -442,10 +444,11 @@ private:
                      " stones and apples");
         } else if (key == "ring") {
             step.kind = StepKind::ring;
-            step.number = static_cast<int>(number_in(value, 0, 8, "ring"));
+            step.number = static_cast<int>(number_in(value, ring_range.low, ring_range.high, "ring"));
         } else {
             step.kind = StepKind::length;
-            step.number = static_cast<int>(number_in(value, 2, start_snake_max_cells, "length"));
+            step.number =
+                static_cast<int>(number_in(value, snake_length_range.low, start_snake_max_cells, "length"));
         }
         add_step(level, std::move(step));
     }
@@ -464,15 +467,19 @@ private:
                 fail("a level name is 1.." + std::to_string(max_level_name_bytes) + " bytes");
             level.name = std::string(value);
         } else if (key == "apple_score") {
-            p.apple_score = static_cast<std::int32_t>(number_in(value, 0, 1000, key));
+            p.apple_score = static_cast<std::int32_t>(
+                number_in(value, apple_score_range.low, apple_score_range.high, key));
         } else if (key == "move_interval") {
-            p.move_interval = static_cast<std::int32_t>(number_in(value, 100, 2000, key));
+            p.move_interval = static_cast<std::int32_t>(
+                number_in(value, move_interval_range.low, move_interval_range.high, key));
         } else if (key == "speed_step") {
-            p.speed_step = static_cast<std::int32_t>(number_in(value, 0, 100, key));
+            p.speed_step =
+                static_cast<std::int32_t>(number_in(value, speed_step_range.low, speed_step_range.high, key));
         } else if (key == "apple_respawn") {
             p.apple_respawn = static_cast<std::uint8_t>(number_in(value, 0, 1, key));
         } else if (key == "apples_goal") {
-            p.apples_goal = static_cast<std::int32_t>(number_in(value, 1, 10000, key));
+            p.apples_goal = static_cast<std::int32_t>(
+                number_in(value, apples_goal_range.low, apples_goal_range.high, key));
         } else if (key == "goal") {
             const auto* found = std::find_if(std::begin(goal_names), std::end(goal_names),
                                              [&](const auto& g) { return g.second == value; });
@@ -480,13 +487,20 @@ private:
                 fail("unknown goal");
             p.goal.kind = found->first;
         } else if (key == "goal_shown") {
-            p.goal_shown = value == "blank" ? blank_goal : static_cast<int>(number_in(value, 0, 254, key));
+            p.goal_shown =
+                value == "blank"
+                    ? blank_goal
+                    : static_cast<int>(number_in(value, goal_shown_range.low, goal_shown_range.high, key));
         } else if (key == "time_limit") {
-            p.limit = value == "none" ? -1 : static_cast<std::int32_t>(number_in(value, 1, 9999, key));
+            p.limit = value == "none" ? -1
+                                      : static_cast<std::int32_t>(number_in(value, time_limit_range.low,
+                                                                            time_limit_range.high, key));
         } else if (key == "bonus_delay") {
-            r.bonus_delay = static_cast<std::int8_t>(number_in(value, 1, 100, key));
+            r.bonus_delay = static_cast<std::int8_t>(
+                number_in(value, bonus_delay_range.low, bonus_delay_range.high, key));
         } else if (key == "target_above_score") {
-            r.target_above_score = static_cast<std::int32_t>(number_in(value, 0, 100000, key));
+            r.target_above_score = static_cast<std::int32_t>(
+                number_in(value, target_above_score_range.low, target_above_score_range.high, key));
         } else if (key == "no_timed_items") {
             read_flag(r.no_timed_items, value, key);
         } else if (key == "exit_in_layout") {

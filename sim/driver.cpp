@@ -533,6 +533,7 @@ void Driver::print_usage(std::ostream& out)
            "       tarvo2-sim --check REPLAY\n"
            "       tarvo2-sim --levels PACK [SCRIPT]\n"
            "       tarvo2-sim --levels PACK --check REPLAY\n"
+           "       tarvo2-sim --check-pack PACK\n"
            "Reads one command a line from SCRIPT or standard input:\n";
     for (const Command& c : commands())
         out << "  " << c.name << (c.usage.empty() ? "" : " ") << c.usage << '\n';

@@ -1,6 +1,7 @@
 // tarvo2-sim: plays the game core from a script, with no window, timer,
 // sound or file. See docs/sim.md.
 #include "game/level_pack.h"
+#include "sim/clears.h"
 #include "sim/driver.h"
 #include "sim/replay_player.h"
 #include "sim/script_file.h"
@@ -96,6 +97,26 @@ std::shared_ptr<const tarvo::LevelPack> load_pack(const char* path, int& status)
     return std::make_shared<const tarvo::LevelPack>(std::move(*reading.pack));
 }
 
+// tarvo2-sim --check-pack FILE: plays every level's clear against its level
+// and prints a line for each level; status 0 only when every level has a
+// clear that completes it, 1 when one has not, 2 for a file that is not a
+// pack.
+int check_pack(const char* path)
+{
+    int status = 0;
+    const std::shared_ptr<const tarvo::LevelPack> pack = load_pack(path, status);
+    if (!pack)
+        return status;
+    for (int level = 1; level <= pack->count(); ++level) {
+        const tarvo::sim::ClearVerdict verdict = tarvo::sim::check_clear(pack, level);
+        std::cout << "level " << level << ": " << tarvo::shown_excerpt(describe(verdict), 4096) << '\n';
+        if (verdict.state != tarvo::sim::ClearState::cleared)
+            status = 1;
+    }
+    const int written = flushed_output();
+    return written != 0 ? written : status;
+}
+
 // Whether a file given as SCRIPT is a regular file that begins as a replay
 // of format 2 (a game of another pack of levels).
 bool starts_as_pack_replay(const char* path)
@@ -152,6 +173,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--check-pack")
+        return check_pack(argv[2]);
     // --levels PACK comes first; the rest is as without it.
     std::shared_ptr<const tarvo::LevelPack> pack;
     int first = 1;

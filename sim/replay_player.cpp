@@ -144,6 +144,23 @@ ReplayPlayer::ReplayPlayer(std::string text, std::shared_ptr<const LevelPack> gi
     split_lines();
 }
 
+ReplayPlayer::ReplayPlayer(const std::vector<std::string>& clear_lines, std::shared_ptr<const LevelPack> pack,
+                           std::int32_t level)
+    : driver_(std::make_unique<Driver>())
+{
+    header_.kind = "game";
+    header_.first_level = level;
+    driver_->use_pack(std::move(pack));
+    // Where the level stands in its pack is the pack's, not the clear's: a
+    // clear holds no first_level of its own and starts its game there.
+    text_ = "option first_level " + std::to_string(level) + '\n';
+    for (const std::string& line : clear_lines) {
+        text_ += line;
+        text_ += '\n';
+    }
+    split_lines();
+}
+
 bool ReplayPlayer::take_pack(const std::shared_ptr<const LevelPack>& given)
 {
     ReplayPack found = pack_of_replay(text_, header_, given);

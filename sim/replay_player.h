@@ -31,6 +31,11 @@ public:
     // driver's --levels), when there is one, must be that very pack (or, for
     // format 1, the built-in pack).
     explicit ReplayPlayer(std::string text, std::shared_ptr<const LevelPack> given = nullptr);
+    // A level's clear (sim/clears.h): the lines of a recording without its
+    // header, played on `pack` from its level `level`, as a new game started
+    // there would be.
+    ReplayPlayer(const std::vector<std::string>& clear_lines, std::shared_ptr<const LevelPack> pack,
+                 std::int32_t level);
 
     // Empty while the replay plays as it should; else describe(problem()).
     const std::string& error() const { return error_; }

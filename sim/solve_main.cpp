@@ -4,19 +4,24 @@
 // each level it completes: the proof that the level can be won.
 //
 //   tarvo2-solve PACK OUTDIR [LEVEL...]
+//   tarvo2-solve --clears PACK PROOFDIR OUT
 //
 // A replay starts a new game at the level and ends once the next level has
 // begun (or the game is complete after the last one); `tarvo2-sim --levels
 // PACK --check REPLAY` plays it again. PACK "builtin" plays the built-in
 // levels (replays of format 1). Levels it cannot complete with any of its
-// seeds are named on standard error; status 1 then.
+// seeds are named on standard error; status 1 then. --clears writes the pack
+// again to OUT with each level's proof in PROOFDIR as its clear, the form a
+// shared pack proves itself in (`tarvo2-sim --check-pack OUT`).
 #include "game/board.h"
 #include "game/keys.h"
 #include "game/level_pack.h"
 #include "game/levels.h"
+#include "sim/clears.h"
 #include "sim/recorder.h"
 #include "sim/replay_player.h"
 #include "store/level_pack_file.h"
+#include "store/replay_file.h"
 
 #include <algorithm>
 #include <array>
@@ -247,10 +252,36 @@ Attempt play_level(const LevelPack& pack, int n, std::uint64_t seed)
     return attempt;
 }
 
+// The pack with each level's proof as its clear, in its canonical text.
+int write_clears(const char* pack_path, const std::string& proofs, const char* out_path)
+{
+    const PackFileText file = read_pack_file(pack_path);
+    PackReading reading = read_level_pack(file.text);
+    if (file.failure || file.too_large || !reading.pack) {
+        std::cerr << "error: " << pack_path << ": line " << reading.line << ": " << reading.reason << '\n';
+        return 2;
+    }
+    LevelPack pack = std::move(*reading.pack);
+    for (int n = 1; n <= pack.count(); ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/level-%02d.tarvo2-replay", n);
+        const ReplayText proof = read_replay_file(proofs + name);
+        PackLevel& level = pack.levels[static_cast<std::size_t>(n - 1)];
+        level.clear_lines = clear_of_recording(proof.text);
+        level.clear_hash = level.clear_lines.empty() ? std::string() : hash_text(level_hash(level));
+        if (level.clear_lines.empty())
+            std::cerr << "level " << n << ": no proof\n";
+    }
+    std::ofstream(out_path, std::ios::binary) << pack_text(pack);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "--clears")
+        return write_clears(argv[2], argv[3], argv[4]);
     if (argc < 3) {
         std::cerr << "usage: tarvo2-solve PACK|builtin OUTDIR [LEVEL...]\n";
         return 2;

@@ -960,10 +960,6 @@ Grafikkarte mit
         <translation>Wiederholung</translation>
     </message>
     <message>
-        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
-        <translation>Leertaste: Pause   + -: Tempo   Rechts: ein Schritt   N: nächstes Level   Esc: Ende</translation>
-    </message>
-    <message>
         <source>This replay cannot be played: %1</source>
         <extracomment>%1 is the reason.</extracomment>
         <translation>Diese Wiederholung kann nicht abgespielt werden: %1</translation>
@@ -1030,6 +1026,26 @@ Grafikkarte mit
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Es wurde noch kein Spiel aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Space: pause</source>
+        <translation>Leertaste: Pause</translation>
+    </message>
+    <message>
+        <source>+ -: speed</source>
+        <translation>+ -: Tempo</translation>
+    </message>
+    <message>
+        <source>Right: one step</source>
+        <translation>Rechts: ein Schritt</translation>
+    </message>
+    <message>
+        <source>N: next level</source>
+        <translation>N: nächstes Level</translation>
+    </message>
+    <message>
+        <source>Esc: leave</source>
+        <translation>Esc: Ende</translation>
     </message>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>

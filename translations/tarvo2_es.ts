@@ -960,10 +960,6 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
         <translation>Repetición</translation>
     </message>
     <message>
-        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
-        <translation>Espacio: pausa   + -: velocidad   Derecha: un paso   N: nivel siguiente   Esc: salir</translation>
-    </message>
-    <message>
         <source>This replay cannot be played: %1</source>
         <extracomment>%1 is the reason.</extracomment>
         <translation>Esta repetición no se puede reproducir: %1</translation>
@@ -1030,6 +1026,26 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Todavía no se ha grabado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Space: pause</source>
+        <translation>Espacio: pausa</translation>
+    </message>
+    <message>
+        <source>+ -: speed</source>
+        <translation>+ -: velocidad</translation>
+    </message>
+    <message>
+        <source>Right: one step</source>
+        <translation>Derecha: un paso</translation>
+    </message>
+    <message>
+        <source>N: next level</source>
+        <translation>N: nivel siguiente</translation>
+    </message>
+    <message>
+        <source>Esc: leave</source>
+        <translation>Esc: salir</translation>
     </message>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>

@@ -960,10 +960,6 @@ näytönohjain,
         <translation>Uusinta</translation>
     </message>
     <message>
-        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
-        <translation>Välilyönti: tauko   + -: nopeus   Oikea: yksi askel   N: seuraava taso   Esc: lopeta</translation>
-    </message>
-    <message>
         <source>This replay cannot be played: %1</source>
         <extracomment>%1 is the reason.</extracomment>
         <translation>Tätä uusintaa ei voi toistaa: %1</translation>
@@ -1030,6 +1026,26 @@ näytönohjain,
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Yhtään peliä ei ole vielä tallennettu.</translation>
+    </message>
+    <message>
+        <source>Space: pause</source>
+        <translation>Välilyönti: tauko</translation>
+    </message>
+    <message>
+        <source>+ -: speed</source>
+        <translation>+ -: nopeus</translation>
+    </message>
+    <message>
+        <source>Right: one step</source>
+        <translation>Oikea: yksi askel</translation>
+    </message>
+    <message>
+        <source>N: next level</source>
+        <translation>N: seuraava taso</translation>
+    </message>
+    <message>
+        <source>Esc: leave</source>
+        <translation>Esc: lopeta</translation>
     </message>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>

@@ -961,10 +961,6 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
         <translation>Replay</translation>
     </message>
     <message>
-        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
-        <translation>Espace : pause   + - : vitesse   Droite : un pas   N : niveau suivant   Échap : quitter</translation>
-    </message>
-    <message>
         <source>This replay cannot be played: %1</source>
         <extracomment>%1 is the reason.</extracomment>
         <translation>Ce replay ne peut pas être lu : %1</translation>
@@ -1031,6 +1027,26 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Space: pause</source>
+        <translation>Espace : pause</translation>
+    </message>
+    <message>
+        <source>+ -: speed</source>
+        <translation>+ - : vitesse</translation>
+    </message>
+    <message>
+        <source>Right: one step</source>
+        <translation>Droite : un pas</translation>
+    </message>
+    <message>
+        <source>N: next level</source>
+        <translation>N : niveau suivant</translation>
+    </message>
+    <message>
+        <source>Esc: leave</source>
+        <translation>Échap : quitter</translation>
     </message>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>

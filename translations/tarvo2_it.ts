@@ -960,10 +960,6 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
         <translation>Replay</translation>
     </message>
     <message>
-        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
-        <translation>Spazio: pausa   + -: velocità   Destra: un passo   N: livello successivo   Esc: esci</translation>
-    </message>
-    <message>
         <source>This replay cannot be played: %1</source>
         <extracomment>%1 is the reason.</extracomment>
         <translation>Questo replay non si può riprodurre: %1</translation>
@@ -1030,6 +1026,26 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Non è ancora stata registrata nessuna partita.</translation>
+    </message>
+    <message>
+        <source>Space: pause</source>
+        <translation>Spazio: pausa</translation>
+    </message>
+    <message>
+        <source>+ -: speed</source>
+        <translation>+ -: velocità</translation>
+    </message>
+    <message>
+        <source>Right: one step</source>
+        <translation>Destra: un passo</translation>
+    </message>
+    <message>
+        <source>N: next level</source>
+        <translation>N: livello successivo</translation>
+    </message>
+    <message>
+        <source>Esc: leave</source>
+        <translation>Esc: esci</translation>
     </message>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>

@@ -959,10 +959,6 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
         <translation>Powtórka</translation>
     </message>
     <message>
-        <source>Space: pause   + -: speed   Right: one step   N: next level   Esc: leave</source>
-        <translation>Spacja: pauza   + -: tempo   W prawo: jeden krok   N: następny poziom   Esc: wyjście</translation>
-    </message>
-    <message>
         <source>This replay cannot be played: %1</source>
         <extracomment>%1 is the reason.</extracomment>
         <translation>Tej powtórki nie da się odtworzyć: %1</translation>
@@ -1029,6 +1025,26 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
     <message>
         <source>No game has been recorded yet.</source>
         <translation>Nie nagrano jeszcze żadnej gry.</translation>
+    </message>
+    <message>
+        <source>Space: pause</source>
+        <translation>Spacja: pauza</translation>
+    </message>
+    <message>
+        <source>+ -: speed</source>
+        <translation>+ -: tempo</translation>
+    </message>
+    <message>
+        <source>Right: one step</source>
+        <translation>W prawo: jeden krok</translation>
+    </message>
+    <message>
+        <source>N: next level</source>
+        <translation>N: następny poziom</translation>
+    </message>
+    <message>
+        <source>Esc: leave</source>
+        <translation>Esc: wyjście</translation>
     </message>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/input/bindings.h"
 #include "ui/input/steering_keys.h"
-#include "ui/input/window_keys.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ class GameInput;
 
 namespace tarvo::ui {
 
-// Turns key presses into commands: the window's own (window_keys.h), or the
+// Turns key presses into commands: the window's own (bindings.h), or the
 // core's key codes, the player's extra keys (SteeringKeys) taken first.
 //
 // A lone Ctrl or Shift is held back until the next key or its release: it

@@ -1,8 +1,8 @@
 #include "ui/input/steering_keys.h"
 
 #include "game/keys.h"
+#include "ui/input/bindings.h"
 #include "ui/input/virtual_keys.h"
-#include "ui/input/window_keys.h"
 #include "ui/prefs/preferences.h"
 
 #include <QCoreApplication>
@@ -48,51 +48,9 @@ constexpr NamedKey other_keys[] = {
 
 constexpr int function_keys = 24;
 
-// What each of the game's keys does (game/keys.h), in words.
-const char* commandWords(KeyCommand command)
-{
-    switch (command) {
-    case KeyCommand::new_game:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "F1 and 1 start a new game");
-    case KeyCommand::training:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "F2 and 2 start a training game");
-    case KeyCommand::options:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "F3 and 3 open the options");
-    case KeyCommand::top_ten:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "F4 and 4 show the top ten");
-    case KeyCommand::help:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "F5 and 5 show the help");
-    case KeyCommand::quit:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "F6, 6 and Esc ask to quit");
-    case KeyCommand::pause:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "P and Pause pause the game");
-    case KeyCommand::play_again:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "Enter and Space start a new game after a finished one");
-    case KeyCommand::steer_up:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "the Up arrow and keypad 8 steer up");
-    case KeyCommand::steer_right:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "the Right arrow and keypad 6 steer right");
-    case KeyCommand::steer_down:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "the Down arrow and keypad 2 steer down");
-    case KeyCommand::steer_left:
-        return QT_TRANSLATE_NOOP("SteeringKeys", "the Left arrow and keypad 4 steer left");
-    case KeyCommand::none:
-        break;
-    }
-    return nullptr;
-}
-
 QString text(const char* source)
 {
     return QCoreApplication::translate("SteeringKeys", source);
-}
-
-// What the key does already, the game's keys first, then the window's.
-const char* commandOf(int code)
-{
-    if (const char* words = commandWords(key_command(code)))
-        return words;
-    return windowKeyUse(code);
 }
 
 constexpr int command_codes[steering_commands] = {key::up, key::right, key::down, key::left, key::letter_p};
@@ -139,9 +97,9 @@ QString SteeringKeys::refusal(SteeringCommand command, int physical, int layout)
         name = text(QT_TRANSLATE_NOOP("SteeringKeys", "That key"));
     }
     for (const int code : {physical, layout}) {
-        if (const char* what = commandOf(code)) {
+        if (const QString what = keyUse(code); !what.isEmpty()) {
             //: %1 is the key ("F1", "That key"), %2 what the key already does ("F1 and 1 start a new game").
-            return text(QT_TRANSLATE_NOOP("SteeringKeys", "%1 cannot be chosen: %2.")).arg(name, text(what));
+            return text(QT_TRANSLATE_NOOP("SteeringKeys", "%1 cannot be chosen: %2.")).arg(name, what);
         }
     }
     if (extraKeyName(physical).isEmpty())
@@ -205,6 +163,11 @@ SteeringKeys::Names SteeringKeys::names() const
     for (std::size_t i = 0; i < keys_.size(); ++i)
         names[i] = extraKeyName(keys_[i]);
     return names;
+}
+
+int steeringGameCode(SteeringCommand command)
+{
+    return command_codes[static_cast<std::size_t>(command)];
 }
 
 void loadExtraKeys(SteeringKeys& keys, Preferences& preferences)

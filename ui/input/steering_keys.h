@@ -58,6 +58,9 @@ private:
     std::array<int, steering_commands> keys_{};
 };
 
+// The core's key code of a command: the Up arrow's for up, P's for pause.
+int steeringGameCode(SteeringCommand command);
+
 class Preferences;
 
 // The extra keys kept in tarvo2.conf, read into `keys`; a name that could not

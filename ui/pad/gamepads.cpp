@@ -1,5 +1,6 @@
 #include "ui/pad/gamepads.h"
 
+#include "game/keys.h"
 #include "ui/input/game_input.h"
 #include "ui/input/key_map.h"
 #include "ui/pad/name_entry.h"
@@ -258,9 +259,8 @@ void Gamepads::connectedOrNot(const PadEvent& event)
 
 void Gamepads::press(PadButton button)
 {
-    const PadBinding& binding = padBinding(button);
-    if (binding.windowCommand != WindowCommand::none) {
-        view_.apply(binding.windowCommand);
+    if (const WindowCommand command = padWindowCommand(button); command != WindowCommand::none) {
+        view_.apply(command);
         return;
     }
     QWidget* focus = QApplication::focusWidget();
@@ -271,12 +271,11 @@ void Gamepads::press(PadButton button)
     if (window == nullptr)
         window = &main_;
     if (window == &main_) {
-        QKeyCombination key = binding.inPlay;
-        // P only pauses; Start also goes on, as Space does (any key would).
-        if (button == PadButton::start && !input_.gameRunning())
-            key = Qt::Key_Space;
-        if (key.key() != Qt::Key_unknown)
-            input_.gameKey(gameKeyCode(key.key(), key.keyboardModifiers(), 0, ScanCodes::None), false);
+        if (const Binding* inPlay = padBinding(button, BindingContext::play); inPlay != nullptr) {
+            // P only pauses; Start also goes on, as Space does (any key would).
+            const bool goesOn = button == PadButton::start && !input_.gameRunning();
+            input_.gameKey(goesOn ? key::space : inPlay->gameCode, false);
+        }
         return;
     }
     pressInWindow(focus != nullptr ? focus : window, window, button);
@@ -286,7 +285,8 @@ void Gamepads::pressInWindow(QWidget* focus, QWidget* window, PadButton button)
 {
     if (auto* box = qobject_cast<QLineEdit*>(focus); box != nullptr && pressInNameBox(*box, button))
         return;
-    QKeyCombination key = padBinding(button).inWindow;
+    const Binding* inWindow = padBinding(button, BindingContext::a_window);
+    QKeyCombination key = inWindow != nullptr ? inWindow->windowKey : QKeyCombination(Qt::Key_unknown);
     // A focused button is pressed as Space presses it; elsewhere A is Enter.
     if (button == PadButton::a && qobject_cast<QAbstractButton*>(focus) != nullptr)
         key = Qt::Key_Space;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pad/pad_bindings.h"
+#include "ui/input/bindings.h"
 #include "ui/pad/sdl_pads.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@ class PadEventFiles;
 class PadNotice;
 class View;
 
-// The pads as one more source of the game's keys (pad_bindings.h): in the
+// The pads as one more source of the game's keys (ui/input/bindings.h): in the
 // main window a button gives the game the key code its key would, through
 // the same way in as the keyboard's (GameInput); in the other windows it
 // becomes the key event that moves the focus or presses a button, which

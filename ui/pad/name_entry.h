@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pad/pad_bindings.h"
+#include "ui/input/bindings.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "ui/replay/watch_window.h"
 
+#include "ui/input/bindings.h"
 #include "ui/surface/play_surface.h"
 #include "ui/surface/surface_hooks.h"
 #include "ui/view/board_view.h"
@@ -67,11 +68,7 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
 
     caption_ = addLabel(this, {}, comicFont(14), colour::navy, 22, 2);
     caption_->setObjectName(QStringLiteral("Caption"));
-    keysLine_ =
-        addLabel(this,
-                 text(QT_TRANSLATE_NOOP("WatchWindow", "Space: pause   + -: speed   Right: one step   "
-                                                       "N: next level   Esc: leave")),
-                 comicFont(13, false), colour::black, 22, 441);
+    keysLine_ = addLabel(this, watchKeyLine(), comicFont(13, false), colour::black, 22, 441);
     keysLine_->setObjectName(QStringLiteral("KeysLine"));
     message_ = addLabel(this, {}, comicFont(17), colour::maroon, 40, 200);
     message_->setObjectName(QStringLiteral("Message"));
@@ -371,28 +368,26 @@ void WatchWindow::nextLevel()
 
 void WatchWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    switch (watchCommand(event->key())) {
+    case WatchCommand::leave:
         reject();
         return;
-    case Qt::Key_Space:
-    case Qt::Key_P:
+    case WatchCommand::pause:
         togglePause();
         return;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
+    case WatchCommand::faster:
         faster();
         return;
-    case Qt::Key_Minus:
+    case WatchCommand::slower:
         slower();
         return;
-    case Qt::Key_Right:
+    case WatchCommand::step:
         stepMove();
         return;
-    case Qt::Key_N:
+    case WatchCommand::next_level:
         nextLevel();
         return;
-    default:
+    case WatchCommand::none:
         event->accept();
     }
 }

@@ -21,12 +21,8 @@ class SurfaceHooks;
 
 // Shows a replay as the game looked: the board, the status panel and the
 // sounds, paced by the times the recording kept. The keys are the window's
-// own and never reach a game:
-//   Space or P   pause and resume
-//   Plus, Minus  faster and slower: 1/2x, 1x, 2x, 4x, 8x
-//   Right        one movement tick on, while paused
-//   N            on to the start of the next level
-//   Esc          leave
+// own (the watching rows of ui/input/bindings.h) and never reach a game;
+// the speeds are 1/2x, 1x, 2x, 4x and 8x, and a step is one movement tick.
 // Every line of the replay is played at any speed; a pause of the player
 // longer than three seconds is shortened to three. The window shows at once
 // and checks the replay in slices of the event loop (a long one shows how

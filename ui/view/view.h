@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/data_file.h"
-#include "ui/input/window_keys.h"
+#include "ui/input/bindings.h"
 #include "ui/view/zoom.h"
 
 #include <QMargins>

@@ -1,9 +1,9 @@
 #include "ui/windows/keys_form.h"
 
 #include "game/state.h"
+#include "ui/input/bindings.h"
 #include "ui/input/key_map.h"
 #include "ui/pad/gamepads.h"
-#include "ui/pad/pad_bindings.h"
 #include "ui/prefs/preferences.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
@@ -29,36 +29,37 @@ constexpr int width_with_pad = 690;
 constexpr int pad_column = 400;
 constexpr int pad_other_column = 548;
 
+// A steering command's row: its name, the object name of its key button,
+// what the window asks and says. Its fixed keys and its pad control are the
+// bindings' (ui/input/bindings.h).
 struct Row {
     const char* command;
-    const char* fixed;
     const char* object;
     const char* prompt;
     const char* chosen;
-    const char* pad;
 };
 
 constexpr Row rows[steering_commands] = {
-    {QT_TRANSLATE_NOOP("TKeysForm", "Up"), QT_TRANSLATE_NOOP("TKeysForm", "Up arrow, keypad 8"), "upKey",
-     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Up."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers up."),
-     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick up")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Right"), QT_TRANSLATE_NOOP("TKeysForm", "Right arrow, keypad 6"),
-     "rightKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Right."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers right."),
-     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick right")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Down"), QT_TRANSLATE_NOOP("TKeysForm", "Down arrow, keypad 2"),
-     "downKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Down."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers down."),
-     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick down")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Left"), QT_TRANSLATE_NOOP("TKeysForm", "Left arrow, keypad 4"),
-     "leftKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Left."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers left."),
-     QT_TRANSLATE_NOOP("TKeysForm", "D-pad or stick left")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Pause"), QT_TRANSLATE_NOOP("TKeysForm", "P, Pause"), "pauseKey",
+    {QT_TRANSLATE_NOOP("TKeysForm", "Up"), "upKey", QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Up."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers up.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Right"), "rightKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Right."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers right.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Down"), "downKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Down."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers down.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Left"), "leftKey",
+     QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Left."),
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now steers left.")},
+    {QT_TRANSLATE_NOOP("TKeysForm", "Pause"), "pauseKey",
      QT_TRANSLATE_NOOP("TKeysForm", "Press the key for Pause."),
-     QT_TRANSLATE_NOOP("TKeysForm", "%1 now pauses."), "Start"},
+     QT_TRANSLATE_NOOP("TKeysForm", "%1 now pauses.")},
 };
+
+int gameCodeOfRow(int row)
+{
+    return steeringGameCode(static_cast<SteeringCommand>(row));
+}
 
 QString text(const char* source)
 {
@@ -151,7 +152,7 @@ TKeysForm::TKeysForm(QWidget* parent, SteeringKeys& keys, Preferences& preferenc
         const Row& row = rows[i];
         const int top = row_top + i * row_height;
         addLabel(this, text(row.command), windowFont, colour::maroon, 16, top + 3);
-        addLabel(this, text(row.fixed), comicFont(13, false), Qt::black, 96, top + 5);
+        addLabel(this, fixedKeysName(gameCodeOfRow(i)), comicFont(13, false), Qt::black, 96, top + 5);
         auto* catcher = new KeyCatcher(this);
         catcher->setObjectName(QLatin1String(row.object));
         zoomLayout.place(catcher, QRect(272, top, 112, 26));
@@ -203,13 +204,9 @@ void TKeysForm::addPadColumns(const QFont& headingFont, int nameTop)
                  10));
     const QFont padFont = comicFont(13, false);
     for (int i = 0; i < steering_commands; ++i)
-        add(addLabel(this, text(rows[i].pad), padFont, Qt::black, pad_column, row_top + i * row_height + 5));
-    QStringList others;
-    for (const PadBinding& binding : padBindings()) {
-        if (!isDirection(binding.button) && binding.button != PadButton::start)
-            others.append(padButtonName(binding.button) + QStringLiteral(": ") +
-                          padButtonUse(binding.button));
-    }
+        add(addLabel(this, padControlName(gameCodeOfRow(i)), padFont, Qt::black, pad_column,
+                     row_top + i * row_height + 5));
+    const QStringList others = otherPadButtons();
     add(addLabel(this, others.join(QLatin1Char('\n')), comicFont(12, false), Qt::black, pad_other_column,
                  row_top + 2))
         ->setObjectName(QStringLiteral("padButtons"));
