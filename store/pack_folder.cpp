@@ -26,9 +26,14 @@ bool has_pack_suffix(const fs::path& name)
 
 } // namespace
 
-PackFolder::PackFolder(fs::path folder, PackReader read, std::string builtin_id)
-    : folder_(std::move(folder)), read_(read), builtin_id_(std::move(builtin_id))
+PackFolder::PackFolder(fs::path folder, PackReader read, std::vector<std::string> carried_ids)
+    : folder_(std::move(folder)), read_(read), carried_ids_(std::move(carried_ids))
 {
+}
+
+bool PackFolder::carried(std::string_view id) const
+{
+    return std::find(carried_ids_.begin(), carried_ids_.end(), id) != carried_ids_.end();
 }
 
 std::optional<fs::path> PackFolder::stored_path(std::string_view id) const
@@ -77,7 +82,7 @@ std::vector<ListedPack> PackFolder::list() const
     std::set<std::string> ids;
     for (const fs::path& file : pack_files()) {
         ListedPack one = read_listed(file);
-        if (one.pack && (one.pack->id == builtin_id_ || !ids.insert(one.pack->id).second))
+        if (one.pack && (carried(one.pack->id) || !ids.insert(one.pack->id).second))
             continue;
         listed.push_back(std::move(one));
     }
@@ -86,7 +91,7 @@ std::vector<ListedPack> PackFolder::list() const
 
 std::optional<ListedPack> PackFolder::find(std::string_view id) const
 {
-    if (!well_formed_id(id) || id == builtin_id_)
+    if (!well_formed_id(id) || carried(id))
         return std::nullopt;
     // The file named from the id is the usual place; any other file of the
     // folder may hold it too (put there by hand).
@@ -127,8 +132,8 @@ ImportResult PackFolder::import_text(std::string_view text, bool replace) const
     result.pack = std::move(reading.pack);
     const std::string id = result.pack->id;
     const std::optional<fs::path> target = stored_path(id);
-    if (id == builtin_id_ || !target) {
-        result.outcome = ImportOutcome::builtin_id;
+    if (carried(id) || !target) {
+        result.outcome = ImportOutcome::carried_id;
         return result;
     }
     const std::optional<ListedPack> there = find(id);
@@ -158,7 +163,7 @@ ImportResult PackFolder::import_text(std::string_view text, bool replace) const
 
 bool PackFolder::remove(std::string_view id) const
 {
-    if (!well_formed_id(id) || id == builtin_id_)
+    if (!well_formed_id(id) || carried(id))
         return false;
     bool removed = false;
     for (const fs::path& file : pack_files()) {

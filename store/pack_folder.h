@@ -5,12 +5,14 @@
 // which reads a file whole and checks it as the game would before a byte of
 // it is kept, and are stored under a name made from the pack's id alone, so
 // no pack's text ever names a file. The built-in pack is never among them:
-// its id is refused, and nothing here deletes it.
+// its id is refused, as are the ids of the other packs the game carries, and
+// nothing here deletes them.
 //
 // The pack reader is passed in (the game's read_level_pack unless a caller
 // says otherwise): this file's own code needs nothing of the core's.
 
 #include "game/level_pack.h"
+#include "game/shipped_packs.h"
 #include "store/data_file.h"
 
 #include <cstddef>
@@ -31,6 +33,16 @@ inline constexpr std::size_t max_scanned_entries = 4096;
 
 using PackReader = PackReading (*)(std::string_view text);
 
+// The ids of the packs the game carries: the built-in one and those shipped
+// with it.
+inline std::vector<std::string> carried_pack_ids()
+{
+    std::vector<std::string> ids{builtin_pack().id};
+    for (const ShippedPack& shipped : shipped_packs())
+        ids.push_back(shipped.pack.id);
+    return ids;
+}
+
 // One file of the folder: its pack, or why it is not one.
 struct ListedPack {
     std::filesystem::path file;
@@ -48,7 +60,7 @@ enum class ImportOutcome {
     same_id,     // a pack of the same id is there: nothing done (ask, then replace)
     unreadable,  // the file could not be read (failure, too_large)
     not_a_pack,  // the text is not a pack: line and reason tell why
-    builtin_id,  // the pack claims the built-in pack's id
+    carried_id,  // the pack claims the id of a pack the game carries
     not_written, // reading went well, keeping it did not (failure)
 };
 
@@ -65,15 +77,15 @@ struct ImportResult {
 
 class PackFolder {
 public:
-    // builtin_id: the id no pack of the folder may have.
+    // carried_ids: the ids no pack of the folder may have.
     explicit PackFolder(std::filesystem::path folder, PackReader read = read_level_pack,
-                        std::string builtin_id = builtin_pack().id);
+                        std::vector<std::string> carried_ids = carried_pack_ids());
 
     const std::filesystem::path& folder() const { return folder_; }
 
     // The pack files of the folder, by file name; a file that does not read
     // is listed with its reason, a second file of an id already listed and a
-    // file of the built-in id are left out. Never more than max_listed_packs.
+    // file of a carried pack's id are left out. Never more than max_listed_packs.
     std::vector<ListedPack> list() const;
     // The listed pack of that id, if the folder holds one that reads.
     std::optional<ListedPack> find(std::string_view id) const;
@@ -85,7 +97,7 @@ public:
     ImportResult import_text(std::string_view text, bool replace) const;
 
     // Removes the player's pack of that id (every file of the folder holding
-    // it). False when there is none, or for the built-in id.
+    // it). False when there is none, or for a carried pack's id.
     bool remove(std::string_view id) const;
 
     // Removes a file of the folder named *.tarvo2-levels that does not read
@@ -102,7 +114,9 @@ private:
 
     std::filesystem::path folder_;
     PackReader read_;
-    std::string builtin_id_;
+    bool carried(std::string_view id) const;
+
+    std::vector<std::string> carried_ids_;
 };
 
 // Writes a copy of a pack's bytes (a player's pack file as read, or the

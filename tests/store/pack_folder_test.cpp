@@ -54,8 +54,9 @@ TEST_F(PackFolderTest, ListsGoodPacksAndSaysWhyTheOthersDoNotRead)
 {
     put("a.tarvo2-levels", pack_of(id_a, "Alpha"));
     put("b.tarvo2-levels", "# tarvo2 levels 1\nname: x\n");
-    put("c.tarvo2-levels", pack_of(id_a, "Second copy of Alpha"));       // an id listed already
-    put("d.tarvo2-levels", pack_of(builtin_pack().id, "Fake built-in")); // never listed
+    put("c.tarvo2-levels", pack_of(id_a, "Second copy of Alpha"));                  // an id listed already
+    put("d.tarvo2-levels", pack_of(builtin_pack().id, "Fake built-in"));            // never listed
+    put("e.tarvo2-levels", pack_of(shipped_packs().at(0).pack.id, "Fake shipped")); // nor this
     put("notes.txt", pack_of(id_b, "Not a pack file's name"));
     put(".hidden.tarvo2-levels", pack_of(id_b, "Hidden"));
     write_file(folder_ / "huge.tarvo2-levels", tarvo::testing::Bytes(max_pack_file_bytes + 1, '#'));
@@ -100,7 +101,9 @@ TEST_F(PackFolderTest, ImportChecksFirstAndStoresUnderTheId)
     const Case cases[] = {
         {"not a pack", "# tarvo2 levels 1\nname: ../../evil\nid: ../../evil\n", ImportOutcome::not_a_pack},
         {"empty", "", ImportOutcome::not_a_pack},
-        {"built-in id", pack_of(builtin_pack().id, "Mine now"), ImportOutcome::builtin_id},
+        {"built-in id", pack_of(builtin_pack().id, "Mine now"), ImportOutcome::carried_id},
+        {"a shipped pack's id", pack_of(shipped_packs().at(0).pack.id, "Mine too"),
+         ImportOutcome::carried_id},
         {"name with a path", pack_of(id_a, "../../../etc/passwd"), ImportOutcome::added},
     };
     const PackFolder packs(folder_);

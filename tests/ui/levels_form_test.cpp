@@ -1,4 +1,5 @@
 #include "game/level_pack.h"
+#include "game/shipped_packs.h"
 #include "ui/windows/levels_form.h"
 #include "ui/windows/ok_button.h"
 #include "window_test.h"
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string id_a = "0123456789abcdef0123456789abcdef";
+// The rows before the player's packs: the built-in pack and those shipped.
+const int carried = 1 + static_cast<int>(tarvo::shipped_packs().size());
 
 // A pack of three of the game's levels; `extra` ends its text (a comment
 // keeps a file's bytes apart from the pack's canonical text).
@@ -114,7 +117,8 @@ private slots:
         const std::string before = readFile(root_ / "Tarvo.ten");
 
         QStringList firstRow, alphaRow, brokenRow;
-        bool deleteOnOwn = true, brokenPlayable = true, brokenDeletable = false;
+        QStringList shippedRow;
+        bool deleteOnOwn = true, deleteOnShipped = true, brokenPlayable = true, brokenDeletable = false;
         int most = 0;
         whenModalShown([&](QWidget* window) {
             auto* list = part<QTreeWidget>(window, "packs");
@@ -125,14 +129,17 @@ private slots:
                 return shown;
             };
             firstRow = texts(0);
-            brokenRow = texts(1);
-            alphaRow = texts(2);
+            shippedRow = texts(1);
+            brokenRow = texts(carried);
+            alphaRow = texts(carried + 1);
             deleteOnOwn = part<QPushButton>(window, "delete")->isEnabled();
             list->setCurrentItem(list->topLevelItem(1));
+            deleteOnShipped = part<QPushButton>(window, "delete")->isEnabled();
+            list->setCurrentItem(list->topLevelItem(carried));
             brokenPlayable = part<QPushButton>(window, "play")->isEnabled() ||
                              part<QPushButton>(window, "export")->isEnabled();
             brokenDeletable = part<QPushButton>(window, "delete")->isEnabled();
-            list->setCurrentItem(list->topLevelItem(2));
+            list->setCurrentItem(list->topLevelItem(carried + 1));
             auto* start = part<QSpinBox>(window, "start");
             most = start->maximum();
             start->setValue(3);
@@ -143,6 +150,8 @@ private slots:
         QCOMPARE(firstRow.at(2), QStringLiteral("16"));
         QCOMPARE(firstRow.at(3), QStringLiteral("1234"));
         QVERIFY(!deleteOnOwn);
+        QVERIFY(!deleteOnShipped);
+        QCOMPARE(shippedRow.at(0), QString::fromStdString(tarvo::shipped_packs().at(0).pack.name));
         QCOMPARE(brokenRow.at(0), QStringLiteral("broken.tarvo2-levels"));
         QVERIFY(brokenRow.at(1).startsWith(QStringLiteral("Line 3: ")));
         QVERIFY(!brokenPlayable);
@@ -182,7 +191,7 @@ private slots:
         form_->showModal();
         QVERIFY(notes.at(0).contains(QStringLiteral("Line ")));
         QVERIFY(notes.at(1).contains(QStringLiteral("Alpha")));
-        QCOMPARE(rowsAfterGood, 2);
+        QCOMPARE(rowsAfterGood, carried + 1);
         QCOMPARE(questions_.size(), 1);
         QVERIFY(questions_.at(0).contains(QStringLiteral("Alpha")));
         // Kept under its id, byte for byte, and not replaced without a yes.
@@ -197,16 +206,21 @@ private slots:
         writeFile(packs_ / "mine.tarvo2-levels", bytes);
         const fs::path own = root_ / "own.tarvo2-levels";
         const fs::path mine = root_ / "mine-copy.tarvo2-levels";
-        files_ = {QString::fromStdString(own.string()), QString::fromStdString(mine.string())};
+        const fs::path shipped = root_ / "shipped.tarvo2-levels";
+        files_ = {QString::fromStdString(own.string()), QString::fromStdString(shipped.string()),
+                  QString::fromStdString(mine.string())};
         whenModalShown([&](QWidget* window) {
             auto* list = part<QTreeWidget>(window, "packs");
             part<QPushButton>(window, "export")->click();
             list->setCurrentItem(list->topLevelItem(1));
             part<QPushButton>(window, "export")->click();
+            list->setCurrentItem(list->topLevelItem(carried));
+            part<QPushButton>(window, "export")->click();
             part<OkButton>(window, "Button1")->click();
         });
         form_->showModal();
         QCOMPARE(readFile(own), std::string(tarvo::builtin_pack_text()));
+        QCOMPARE(readFile(shipped), std::string(tarvo::shipped_packs().at(0).text));
         QCOMPARE(readFile(mine), bytes);
         QVERIFY(chosen_.empty());
     }
@@ -228,8 +242,8 @@ private slots:
         });
         form_->showModal();
         QCOMPARE(questions_.size(), 2);
-        QCOMPARE(rowsAfterNo, 2);
-        QCOMPARE(form_->rowCount(), 1);
+        QCOMPARE(rowsAfterNo, carried + 1);
+        QCOMPARE(form_->rowCount(), carried);
         QVERIFY(!fs::exists(packs_ / "mine.tarvo2-levels"));
         QCOMPARE(chosen_.size(), std::size_t(1));
         QCOMPARE(chosen_[0].first, QString());
@@ -243,7 +257,7 @@ private slots:
         answers_ = {true};
         whenModalShown([&](QWidget* window) {
             auto* list = part<QTreeWidget>(window, "packs");
-            list->setCurrentItem(list->topLevelItem(1));
+            list->setCurrentItem(list->topLevelItem(carried));
             part<QPushButton>(window, "delete")->click();
             part<OkButton>(window, "Button1")->click();
         });
@@ -251,7 +265,7 @@ private slots:
         QCOMPARE(questions_.size(), 1);
         QVERIFY(questions_.at(0).contains(QStringLiteral("broken.tarvo2-levels")));
         QVERIFY(!std::filesystem::exists(packs_ / "broken.tarvo2-levels"));
-        QCOMPARE(form_->rowCount(), 1);
+        QCOMPARE(form_->rowCount(), carried);
         QVERIFY(chosen_.empty());
     }
 

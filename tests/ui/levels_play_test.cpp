@@ -1,4 +1,5 @@
 #include "game/level_pack.h"
+#include "game/shipped_packs.h"
 #include "secondary_window_driver.h"
 #include "ui/main/command_line.h"
 #include "ui/main/tform1.h"
@@ -67,8 +68,9 @@ private slots:
 
         whenModalShown([](QWidget* window) {
             auto* list = part<QTreeWidget>(window, "packs");
-            QCOMPARE(list->topLevelItemCount(), 2);
-            list->setCurrentItem(list->topLevelItem(1));
+            const int carried = 1 + static_cast<int>(tarvo::shipped_packs().size());
+            QCOMPARE(list->topLevelItemCount(), carried + 1);
+            list->setCurrentItem(list->topLevelItem(carried));
             part<QSpinBox>(window, "start")->setValue(2);
             part<QPushButton>(window, "play")->click();
         });

@@ -1,5 +1,6 @@
 #include "game/keys.h"
 #include "game/level_pack.h"
+#include "game/shipped_packs.h"
 #include "sim/driver.h"
 #include "store/ranking.h"
 #include "ui/session/game_session.h"
@@ -220,6 +221,22 @@ private slots:
         next.use(packed, nullptr);
         QCOMPARE(next.table()->score(1), 777);
         QCOMPARE(bytesOf(QString::fromStdString(own)), ownBefore);
+    }
+
+    // A pack the game carries is played without a file, into a top ten of
+    // its own.
+    void aShippedPackIsPlayedFromTheProgram()
+    {
+        QTemporaryDir dir;
+        BareGame bare(dir.path());
+        GameSession& session = bare.session;
+        session.scores().load(nullptr);
+        const tarvo::LevelPack& shipped = tarvo::shipped_packs().at(0).pack;
+        session.choosePack(QString::fromStdString(shipped.id), 2);
+        session.click(tarvo::sim::Click::new_game);
+        QVERIFY(session.game().pack == &shipped);
+        QCOMPARE(session.game().level, 2);
+        QVERIFY(session.scores().table()->path().filename().string().find(shipped.id) != std::string::npos);
     }
 
     // A chosen pack whose file has gone: games play the built-in levels and

@@ -2,6 +2,7 @@
 
 #include "game/control.h"
 #include "game/hooks.h"
+#include "game/shipped_packs.h"
 #include "store/level_pack_file.h"
 #include "ui/notice/save_failure.h"
 #include "ui/session/data_folder.h"
@@ -179,6 +180,10 @@ std::shared_ptr<const tarvo::LevelPack> GameSession::loadChosenPack()
         return nullptr;
     if (chosen_ != nullptr)
         return chosen_;
+    // A pack the game carries lives as long as the program.
+    for (const tarvo::ShippedPack& shipped : tarvo::shipped_packs())
+        if (QString::fromStdString(shipped.pack.id) == chosenId_)
+            return chosen_ = std::shared_ptr<const tarvo::LevelPack>(std::shared_ptr<void>(), &shipped.pack);
     std::optional<tarvo::ListedPack> found = packFolder().find(chosenId_.toStdString());
     if (found && found->pack) {
         chosen_ = std::make_shared<const tarvo::LevelPack>(std::move(*found->pack));

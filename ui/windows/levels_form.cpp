@@ -227,7 +227,9 @@ void TLevelsForm::refill(const QString& select)
 {
     rows_.clear();
     list_->clear();
-    rows_.push_back({QString(), tarvo::builtin_pack(), {}, {}});
+    rows_.push_back({QString(), tarvo::builtin_pack(), {}, tarvo::builtin_pack_text(), {}});
+    for (const tarvo::ShippedPack& shipped : tarvo::shipped_packs())
+        rows_.push_back({QString::fromStdString(shipped.pack.id), shipped.pack, {}, shipped.text, {}});
     for (tarvo::ListedPack& listed : parts_.folder().list()) {
         Row row;
         row.file = listed.file;
@@ -334,7 +336,7 @@ void TLevelsForm::importFrom(const std::filesystem::path& file)
     case ImportOutcome::same_id:
         showNote(QString());
         return;
-    case ImportOutcome::builtin_id:
+    case ImportOutcome::carried_id:
         showNote(QCoreApplication::translate(
             "TLevelsForm", "This pack has the id of the game's own levels and cannot be added."));
         return;
@@ -361,8 +363,8 @@ void TLevelsForm::exportClick()
     if (target.isEmpty())
         return;
     std::string text;
-    if (row->id.isEmpty()) {
-        text = std::string(tarvo::builtin_pack_text());
+    if (row->file.empty()) {
+        text = std::string(row->carriedText);
     } else {
         tarvo::PackFileText bytes = tarvo::read_pack_file(row->file);
         if (bytes.failure || bytes.too_large) {
@@ -384,7 +386,8 @@ void TLevelsForm::deleteClick()
         return;
     }
     const Row* row = selectedRow();
-    if (row == nullptr || row->id.isEmpty())
+    // The packs the game carries are never deleted.
+    if (row == nullptr || row->file.empty())
         return;
     playSound_(tarvo::snd_menu);
     const QString id = row->id;

@@ -22,10 +22,9 @@ namespace tarvo::ui {
 class OkButton;
 
 // The Levels window: the packs of levels a new game may play, the game's own
-// first and then the player's (name, author, number of levels and the best
-// score of each one's top ten), the level a game starts at, and the buttons
-// that play, import, export and delete packs. Play chooses the selected pack
-// for the next new games and closes the window.
+// first (the built-in one, then those shipped with it) and then the player's (name, author, number of levels
+// and the best score of each one's top ten), the level a game starts at, and the buttons that play, import,
+// export and delete packs. Play chooses the selected pack for the next new games and closes the window.
 class TLevelsForm : public ModalWindow {
     Q_OBJECT
 public:
@@ -65,10 +64,11 @@ public:
 
 private:
     struct Row {
-        QString id; // empty for a file that does not read
+        QString id; // empty for the built-in pack and a file that does not read
         std::optional<tarvo::LevelPack> pack;
-        std::filesystem::path file; // empty for the built-in pack
-        QString why;                // why the file is no pack
+        std::filesystem::path file;   // empty for a pack the game carries
+        std::string_view carriedText; // a carried pack's text, for an export
+        QString why;                  // why the file is no pack
     };
 
     void refill(const QString& select);
