@@ -56,6 +56,364 @@
     </message>
 </context>
 <context>
+    <name>LevelEditor</name>
+    <message>
+        <source>The level has no start snake.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snake meets a wall, a stone or the edge within four cells of its start (column %1, row %2).</source>
+        <extracomment>%1 and %2 are the column and row of the cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The goal asks for %1 apples, but there are never more than %2.</source>
+        <extracomment>%1 the apples the goal asks for, %2 the most there ever are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snake cannot reach the apple at column %1, row %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snake cannot reach any place where the exit opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed cells drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 random stones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 random apples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring style %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start snake cut to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start snake drawn again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished">Livelli</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Aggiungi</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished">Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished">Giù</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished">Livello</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished">Esporta...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start snake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change a rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <source>Move interval (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed step (ms an apple)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An eaten apple comes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apples that open the exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal counter shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nessuno</translation>
+    </message>
+    <message>
+        <source>Time limit (clock ticks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticks before the first bonus square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit also opens at this score (0: no)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No bonus squares nor mushrooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exit is drawn on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The N square never comes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The T square never comes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start snake would leave the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the start snake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board is built in this order: fixed cells you draw, and stones and apples that fall at random each time the level starts. Later steps draw over earlier ones. The framed cells are those of the chosen drawing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Stones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Apples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished">Autore</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the start snake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a drawing step to draw into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This level cannot be played yet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level cleared: its game is kept with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack could not be saved. Nothing you drew is lost: save again, or export it elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These levels have not been cleared in a test play: %1. Export the pack anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to the pack?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test play: level %1</source>
+        <extracomment>%1 is the level&apos;s number in its pack.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pad</name>
     <message>
         <source>Pad connected: %1</source>
@@ -385,6 +743,10 @@
         <source>F8 shows the replays</source>
         <translation>F8 mostra i replay</translation>
     </message>
+    <message>
+        <source>F9 shows the levels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -683,6 +1045,35 @@
     <message>
         <source>Delete the file %1? It is not a pack of levels.</source>
         <translation>Eliminare il file %1? Non è un pacchetto di livelli.</translation>
+    </message>
+    <message>
+        <source>New pack...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 of this pack cannot be played through yet: mend it in the editor first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every level of this pack is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels cleared: %1 of %2.</source>
+        <extracomment>%1 levels of %2 have a clear: a game that completes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the new pack as a copy of the game&apos;s own sixteen levels? (No: one empty level.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,12 @@
 # The window code's layers: the folders below include none of those above,
 # and nothing includes the main window's folder.
 #   main                              the program's start and its main window
-#   session  windows  replay          what runs a game and the windows over it
+#   session  windows  replay  editor  what runs a game and the windows over it
 #   surface  view  input  pad  sound  prefs  notice  platform
 # Run as: cmake -DSOURCE=<repository> -P layering.cmake
 cmake_minimum_required(VERSION 3.20)
 set(lower surface view input pad sound prefs notice platform)
-set(upper session windows replay)
+set(upper session windows replay editor)
 file(GLOB_RECURSE sources "${SOURCE}/ui/*.cpp" "${SOURCE}/ui/*.h")
 set(faults "")
 foreach(file ${sources})

@@ -145,7 +145,7 @@ private slots:
             part<QPushButton>(window, "add")->click();
             part<OkButton>(window, "Button1")->click();
         });
-        form.offerPack(given);
+        form.showLevels(given);
         QVERIFY(note.contains(QStringLiteral("Offered")));
         QVERIFY(std::filesystem::exists(root / "offered-levels" / (offered.id + ".tarvo2-levels")));
     }

@@ -28,7 +28,7 @@ enum class BindingContext : std::uint8_t { play, a_window, watching, everywhere 
 
 // The keys the main window keeps for itself, in whichever window of the
 // program has the focus: they change the view and never reach the game.
-enum class WindowCommand : std::uint8_t { none, zoom_in, zoom_out, zoom_reset, full_screen, replays };
+enum class WindowCommand : std::uint8_t { none, zoom_in, zoom_out, zoom_reset, full_screen, replays, levels };
 
 // What a key does in the replay window.
 enum class WatchCommand : std::uint8_t { none, pause, faster, slower, step, next_level, leave };
@@ -91,7 +91,7 @@ struct Binding {
 
 std::span<const Binding> bindings();
 
-// The window's command of a key press: F11 or F8 alone, or Ctrl with Plus,
+// The window's command of a key press: F11, F9 or F8 alone, or Ctrl with Plus,
 // Equals, Minus or 0 (the keypad's too); none for any other key.
 WindowCommand windowCommand(int qtKey, Qt::KeyboardModifiers modifiers);
 

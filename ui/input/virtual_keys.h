@@ -28,6 +28,7 @@ inline constexpr int subtract = 0x6D;
 inline constexpr int decimal = 0x6E;
 inline constexpr int divide = 0x6F;
 inline constexpr int f8 = 0x77;
+inline constexpr int f9 = 0x78;
 inline constexpr int f11 = 0x7A;
 inline constexpr int numlock = 0x90;
 inline constexpr int scroll = 0x91;

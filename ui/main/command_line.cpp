@@ -128,6 +128,7 @@ std::string usageText()
            "  Enter, Space             after a finished game: play again\n"
            "Keys of the window:\n"
            "  F8                       watch the last game (in the top ten: the chosen row's)\n"
+           "  F9                       the levels: packs of levels, import, export\n"
            "  F11                      full screen on and off\n"
            "  Ctrl+Plus, Ctrl+Minus    larger, smaller\n"
            "  Ctrl+0                   back to 100 %\n"

@@ -311,7 +311,7 @@ int main(int argc, char** argv)
         // A pack of levels given is offered in the Levels window the same way.
         if (const std::filesystem::path levels = commandLine.levels; !levels.empty()) {
             QObject::connect(&Form1, &tarvo::ui::TForm1::firstPainted, &Form1, [&Form1, levels] {
-                QTimer::singleShot(0, &Form1, [&Form1, levels] { Form1.offerPack(levels); });
+                QTimer::singleShot(0, &Form1, [&Form1, levels] { Form1.showLevels(levels); });
             });
         }
         Form1.show();

@@ -3,6 +3,7 @@
 #include "game/hooks.h"
 #include "game/level_goal.h"
 #include "ui/input/key_map.h"
+#include "ui/main/window_commands.h"
 #include "ui/notice/save_failure.h"
 #include "ui/prefs/preferences.h"
 #include "ui/replay/replay_choice.h"
@@ -12,7 +13,7 @@
 #include "ui/view/zoom_layout.h"
 #include "ui/view/zoom_style.h"
 #include "ui/windows/keys_form.h"
-#include "ui/windows/top_ten.h"
+#include "ui/windows/window_parts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -140,17 +141,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const auto* target = qobject_cast<QWidget*>(watched);
         while (target != nullptr && target != this)
             target = target->parentWidget();
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (target == this && !catchesKeys(watched)) {
-            if (const WindowCommand command = input_.windowCommand(*key); command == WindowCommand::replays) {
-                showChosenReplay(*this, session_.replays(), windows_.topTen(), session_,
-                                 [this](int sound) { playSound(sound); });
-                return true;
-            } else if (command != WindowCommand::none) {
-                view_->apply(command);
-                return true;
-            }
-        }
+        if (target == this && !catchesKeys(watched) &&
+            runWindowCommand(*this, input_.windowCommand(*static_cast<QKeyEvent*>(event))))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -168,51 +161,25 @@ void TForm1::ensureSecondaryWindows()
 {
     if (!windowsWanted_ || windows_.made())
         return;
-    loadScores();
+    session_.scores().load(this);
     Preferences& kept = preferences();
     session_.choosePack(kept.packId(), kept.packStartLevel());
     loadExtraKeys(input_.steeringKeys(), kept);
-    tarvo::sim::Recorder& recorder = session_.recorder();
-    windows_.make({this, [this](int event) { playSound(event); }, [this] { session_.setPaused(1); },
-                   [&recorder] { return recorder.take_final_score(); }, session_.scores().table(),
-                   &session_.game().options, &kept, &input_.steeringKeys(), files_.settings,
-                   &session_.notifier(), [this](const QString& name) { session_.replays().nameLast(name); }});
-    makeLevelsWindow(kept);
+    const PlaySound sound = [this](int event) { playSound(event); };
+    windows_.make(programWindowParts(this, session_, kept, input_.steeringKeys(), files_.settings, sound));
+    windows_.makeLevels(this, sound, levelsWindowParts(this, session_, kept, sound));
 }
 
-void TForm1::makeLevelsWindow(Preferences& kept)
-{
-    TLevelsForm::Parts parts;
-    parts.folder = [this] { return session_.packFolder(); };
-    parts.topTenOf = [this](const tarvo::LevelPack& pack) { return session_.topTenPathOf(pack); };
-    parts.chosenId = [this] { return session_.chosenPackId(); };
-    parts.chosenStart = [this] { return session_.chosenStartLevel(); };
-    parts.choose = [this, &kept](const QString& id, int startLevel) {
-        session_.choosePack(id, startLevel);
-        kept.setPackChoice(id, startLevel);
-    };
-    windows_.makeLevels(
-        this, [this](int event) { playSound(event); }, std::move(parts));
-}
-
-void TForm1::showLevels()
+void TForm1::showLevels(const std::filesystem::path& offered)
 {
     ensureSecondaryWindows();
     session_.pauseGame();
-    windows_.showLevels();
+    if (offered.empty())
+        windows_.showLevels();
+    else
+        windows_.showLevelsOffering(offered);
 }
 
-void TForm1::offerPack(const std::filesystem::path& file)
-{
-    ensureSecondaryWindows();
-    windows_.showLevelsOffering(file);
-}
-
-void TForm1::loadScores()
-{
-    if (windowsWanted_)
-        session_.scores().load(this);
-}
 QString TForm1::endBySignal()
 {
     return session_.keepForTheEnd();
@@ -266,7 +233,8 @@ void TForm1::paintEvent(QPaintEvent* event)
     // The board's sprites are made once this window is up.
     QTimer::singleShot(0, this, [this] {
         // The table is read once at start-up, before the first key or click.
-        loadScores();
+        if (windowsWanted_)
+            session_.scores().load(this);
         surface_->board().prepareSheet();
         keepArtForNextStart(view_->zoom(), view_->devicePixelRatio());
         // What start-up decoded and no longer needs goes back to the system.

@@ -59,15 +59,16 @@ public:
     // Shows a replay file (F8, a file given to the program); returns when
     // its window closes.
     void watchReplay(const std::filesystem::path& path);
-    // The Levels window (F9): a game under way pauses first. offerPack opens
-    // it offering to add the pack in `file` (a file given to the program).
-    void showLevels();
-    void offerPack(const std::filesystem::path& file);
+    // The Levels window (F9): a game under way pauses first. With a file
+    // (one given to the program) it offers to add the pack in it.
+    void showLevels(const std::filesystem::path& offered = {});
     // A signal asks the program to end: what quitting keeps is kept (the game
     // in progress, a score that waits for its file) without the question and
     // without a window. Returns what the player is to be told (on standard
     // error: no window shows). The caller then ends the event loops.
     QString endBySignal();
+    // Plays a sound effect, when the options have sound on.
+    void playSound(int event);
 
     // The parts the window is made of, for the program's start and for tests.
     GameSession& session() { return session_; }
@@ -88,17 +89,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The window's own keys (zoom, full screen, replays), in whichever window
-    // of the program has the focus: they never reach the game.
+    // The window's own keys (zoom, full screen, replays, levels), in whichever
+    // window of the program has the focus: they never reach the game.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ensureSecondaryWindows();
-    void loadScores();
-    void makeLevelsWindow(Preferences& kept);
     // Each picture at the new zoom; the art of other zooms let go after.
     void relayout(Zoom zoom);
-    void playSound(int event);
 
     GameSession session_;
     Input input_;

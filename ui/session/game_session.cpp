@@ -140,6 +140,20 @@ void GameSession::choosePack(const QString& id, int startLevel)
     }
 }
 
+void GameSession::playOnly(std::shared_ptr<const tarvo::LevelPack> pack, int level)
+{
+    chosenId_ = QString::fromStdString(pack->id);
+    chosenStart_ = std::max(1, level);
+    chosen_ = std::move(pack);
+}
+
+void GameSession::setRecordingSink(std::function<void(const tarvo::sim::Recording&)> sink)
+{
+    recorder_.on_finished = [sink = std::move(sink)](const tarvo::sim::Recording& recording) {
+        sink(recording);
+    };
+}
+
 tarvo::PackFolder GameSession::packFolder() const
 {
     return tarvo::PackFolder(files_.packs.empty() ? dataFolder() / "levels" : files_.packs);

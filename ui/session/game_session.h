@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,12 @@ public:
     // start level lives there only for the game that plays it): before the
     // options window shows them.
     void restoreOwnFirstLevel();
+
+    // Every new game of this session plays `pack` from `level`, and what it
+    // records goes to the sink instead of the replays folder: a level being
+    // drawn, tried in the level editor, reaches no top ten and no replay.
+    void playOnly(std::shared_ptr<const tarvo::LevelPack> pack, int level);
+    void setRecordingSink(std::function<void(const tarvo::sim::Recording&)> sink);
 
     // The window failures are told over; none: told nowhere.
     void setNoticeWindow(QWidget* window) { noticeWindow_ = window; }

@@ -193,6 +193,7 @@ void View::apply(WindowCommand command)
         setWindowZoom(Zoom(Zoom::least));
         break;
     case WindowCommand::replays: // the main window's
+    case WindowCommand::levels:
     case WindowCommand::none:
         break;
     }

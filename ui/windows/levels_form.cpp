@@ -1,5 +1,8 @@
 #include "ui/windows/levels_form.h"
 
+#include "game/level_check.h"
+#include "game/level_edit.h"
+#include "sim/clears.h"
 #include "store/level_pack_file.h"
 #include "ui/view/look.h"
 #include "ui/view/placement.h"
@@ -16,6 +19,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <algorithm>
+#include <memory>
 
 namespace tarvo::ui {
 
@@ -142,6 +146,13 @@ TLevelsForm::TLevelsForm(QWidget* main, PlaySound play_sound, Parts parts)
     add_ = button(this, QCoreApplication::translate("TLevelsForm", "Add"), "add", QRect(424, 246, 88, 28));
     add_->hide();
 
+    newPack_ = button(this, QCoreApplication::translate("TLevelsForm", "New pack..."), "newPack",
+                      QRect(8, 282, 96, 28));
+    edit_ =
+        button(this, QCoreApplication::translate("TLevelsForm", "Edit..."), "edit", QRect(112, 282, 96, 28));
+    newPack_->setVisible(static_cast<bool>(parts_.edit));
+    edit_->setVisible(static_cast<bool>(parts_.edit));
+
     close_ = new OkButton(this);
     close_->setObjectName(QStringLiteral("Button1"));
     layout.place(close_, QRect(214, 282, 91, 27));
@@ -160,6 +171,8 @@ TLevelsForm::TLevelsForm(QWidget* main, PlaySound play_sound, Parts parts)
     connect(export_, &QPushButton::clicked, this, &TLevelsForm::exportClick);
     connect(delete_, &QPushButton::clicked, this, &TLevelsForm::deleteClick);
     connect(add_, &QPushButton::clicked, this, &TLevelsForm::addOffered);
+    connect(newPack_, &QPushButton::clicked, this, &TLevelsForm::newPackClick);
+    connect(edit_, &QPushButton::clicked, this, &TLevelsForm::editClick);
     connect(close_, &QPushButton::clicked, this, [this] {
         playSound_(tarvo::snd_button);
         done(0);
@@ -285,6 +298,65 @@ void TLevelsForm::selectionChanged()
     // A file that is no pack may be deleted too; the built-in pack never.
     const Row* any = selectedAny();
     delete_->setEnabled(any != nullptr && !any->file.empty());
+    // The player's own packs are edited; the game's are copied first.
+    edit_->setEnabled(row != nullptr && !row->file.empty());
+    if (row != nullptr && !row->id.isEmpty())
+        tellWhatIsProven(*row);
+}
+
+void TLevelsForm::tellWhatIsProven(const Row& row)
+{
+    // A level that cannot be played through keeps its pack from play (the
+    // built-in levels are the game's own and always play).
+    const auto shared = std::make_shared<const tarvo::LevelPack>(*row.pack);
+    for (int n = 1; n <= shared->count(); ++n) {
+        if (!tarvo::check_level(*shared->level(n)).empty()) {
+            play_->setEnabled(false);
+            showNote(QCoreApplication::translate("TLevelsForm",
+                                                 "Level %1 of this pack cannot be played through "
+                                                 "yet: mend it in the editor first.")
+                         .arg(n));
+            return;
+        }
+    }
+    // Cleared by checking each level's clear, not by trusting a mark.
+    int cleared = 0;
+    for (int n = 1; n <= shared->count(); ++n)
+        cleared += tarvo::sim::check_clear(shared, n).state == tarvo::sim::ClearState::cleared ? 1 : 0;
+    if (cleared == shared->count())
+        showNote(QCoreApplication::translate("TLevelsForm", "Every level of this pack is cleared."));
+    else
+        //: %1 levels of %2 have a clear: a game that completes them.
+        showNote(QCoreApplication::translate("TLevelsForm", "Levels cleared: %1 of %2.")
+                     .arg(cleared)
+                     .arg(shared->count()));
+}
+
+void TLevelsForm::newPackClick()
+{
+    if (!parts_.edit || !parts_.newId)
+        return;
+    playSound_(tarvo::snd_button);
+    const bool copy = parts_.confirm(QCoreApplication::translate(
+        "TLevelsForm",
+        "Start the new pack as a copy of the game's own sixteen levels? (No: one empty level.)"));
+    const std::string name = QCoreApplication::translate("TLevelsForm", "My levels").toStdString();
+    tarvo::LevelPack pack =
+        copy ? tarvo::copy_of_builtin(parts_.newId(), name) : tarvo::new_pack(parts_.newId(), name);
+    const QString id = QString::fromStdString(pack.id);
+    parts_.edit(std::move(pack));
+    refill(id);
+}
+
+void TLevelsForm::editClick()
+{
+    const Row* row = selectedRow();
+    if (row == nullptr || row->file.empty() || !parts_.edit)
+        return;
+    playSound_(tarvo::snd_button);
+    const QString id = row->id;
+    parts_.edit(*row->pack);
+    refill(id);
 }
 
 void TLevelsForm::playClick()

@@ -45,6 +45,11 @@ public:
         std::function<QString(bool save, const QString& suggested)> chooseFile;
         // Asks a yes-or-no question.
         std::function<bool(const QString& question)> confirm;
+        // Opens the level editor on a pack (a new one, or one of the
+        // player's); returns once it closes. None: no editing.
+        std::function<void(tarvo::LevelPack pack)> edit;
+        // A new pack's id.
+        std::function<std::string()> newId;
     };
 
     TLevelsForm(QWidget* main, PlaySound play_sound, Parts parts);
@@ -81,6 +86,11 @@ private:
     void exportClick();
     void deleteClick();
     void deleteUnreadable(const std::filesystem::path& file);
+    // Says whether each level can be played through and is cleared; a pack
+    // with a level that cannot be is not played.
+    void tellWhatIsProven(const Row& row);
+    void newPackClick();
+    void editClick();
     void addOffered();
     void importFrom(const std::filesystem::path& file);
     void showNote(const QString& text);
@@ -98,6 +108,8 @@ private:
     QPushButton* export_;
     QPushButton* delete_;
     QPushButton* add_;
+    QPushButton* newPack_;
+    QPushButton* edit_;
     OkButton* close_;
     QLabel* note_;
 };
