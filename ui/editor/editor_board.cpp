@@ -4,6 +4,7 @@
 #include "game/level_edit.h"
 #include "ui/view/board_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -141,6 +142,28 @@ void EditorBoard::mouseReleaseEvent(QMouseEvent* event)
     dragging_ = false;
     const Cell cell = cellAt(event->position().toPoint());
     emit released(cell.col == 0 ? lastDragged_ : cell);
+}
+
+void EditorBoard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const Cell at = cursor_;
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+        const int dc = key == Qt::Key_Left ? -1 : (key == Qt::Key_Right ? 1 : 0);
+        const int dr = key == Qt::Key_Up ? -1 : (key == Qt::Key_Down ? 1 : 0);
+        setCursor({at.col + dc, at.row + dr});
+    } else if (key == Qt::Key_Space) {
+        emit pressed(at, Qt::LeftButton);
+        emit released(at);
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        emit letterPressed(key);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 bool EditorBoard::eventFilter(QObject* watched, QEvent* event)

@@ -40,11 +40,15 @@ signals:
     void pressed(tarvo::Cell cell, Qt::MouseButton button);
     void dragged(tarvo::Cell cell);
     void released(tarvo::Cell cell);
+    // A letter pressed while the board has the keyboard (a palette row's key).
+    void letterPressed(int qtKey);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Arrows move the cursor, Space places at it, a letter picks a palette row.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -156,6 +156,13 @@ const std::vector<PaletteRow>& paletteRows()
     return rows;
 }
 
+// A goal as the introduction words it, its number written N.
+QString goalWords(GoalKind kind)
+{
+    const QString pattern = QCoreApplication::translate("Ttextform2", goal_pattern(kind));
+    return goal_has_number(kind) ? pattern.arg(QStringLiteral("N")) : pattern;
+}
+
 QSpinBox* spin(const LevelRange& range)
 {
     auto* box = new QSpinBox;
@@ -187,7 +194,7 @@ LevelEditor::LevelEditor(QWidget* parent, LevelPack pack, Services services)
     undo_->setUndoLimit(300);
     build();
     recoveryTimer_ = new QTimer(this);
-    connect(recoveryTimer_, &QTimer::timeout, this, &LevelEditor::writeRecovery);
+    connect(recoveryTimer_, &QTimer::timeout, this, &LevelEditor::keepRecovery);
     recoveryTimer_->start(recovery_interval_ms);
     selectLevel(0);
 }
@@ -272,11 +279,13 @@ void LevelEditor::build()
     connect(board_, &EditorBoard::pressed, this, &LevelEditor::pressed);
     connect(board_, &EditorBoard::dragged, this, &LevelEditor::dragged);
     connect(board_, &EditorBoard::released, this, &LevelEditor::released);
+    connect(board_, &EditorBoard::letterPressed, this, &LevelEditor::paletteKey);
 
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, undo_, &QUndoStack::undo);
-    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    // Redo by both keys players know, whatever the desktop's own says.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         auto* redoKey = new QShortcut(keys, this);
         connect(redoKey, &QShortcut::activated, undo_, &QUndoStack::redo);
     }
@@ -381,9 +390,7 @@ QWidget* LevelEditor::makeLevelFields()
     for (const GoalKind kind :
          {GoalKind::eat_all_apples, GoalKind::eat_apples, GoalKind::eat_apples_emphatic,
           GoalKind::eat_apples_most_emphatic, GoalKind::reach_score, GoalKind::go_to_exit})
-        goalKind_->addItem(
-            QCoreApplication::translate("Ttextform2", goal_pattern(kind)).arg(QStringLiteral("N")),
-            static_cast<int>(kind));
+        goalKind_->addItem(goalWords(kind), static_cast<int>(kind));
     connect(goalKind_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!refreshing_ && i >= 0)
             changeLevel(text(QT_TRANSLATE_NOOP("LevelEditor", "Change the goal")), [this, i](PackLevel& l) {
@@ -901,7 +908,7 @@ bool LevelEditor::exportPack()
     return true;
 }
 
-void LevelEditor::writeRecovery()
+void LevelEditor::keepRecovery()
 {
     if (modified() && !services_.recoveryFile.empty())
         replace_whole_file(services_.recoveryFile, pack_text(pack_));
@@ -938,39 +945,15 @@ void LevelEditor::reject()
         QDialog::reject();
 }
 
-void LevelEditor::keyPressEvent(QKeyEvent* event)
+void LevelEditor::paletteKey(int qtKey)
 {
-    if (board_->hasFocus() && event->modifiers() == Qt::NoModifier) {
-        const Cell at = board_->cursor();
-        switch (event->key()) {
-        case Qt::Key_Up:
-            board_->setCursor({at.col, at.row - 1});
-            return;
-        case Qt::Key_Down:
-            board_->setCursor({at.col, at.row + 1});
-            return;
-        case Qt::Key_Left:
-            board_->setCursor({at.col - 1, at.row});
-            return;
-        case Qt::Key_Right:
-            board_->setCursor({at.col + 1, at.row});
-            return;
-        case Qt::Key_Space:
-            pressed(at, Qt::LeftButton);
-            released(at);
-            return;
-        default:
-            break;
-        }
-        for (const PaletteRow& row : paletteRows()) {
-            if (event->key() != row.key)
-                continue;
-            const auto now = std::find(row.codes.begin(), row.codes.end(), chosen_);
-            choose(now == row.codes.end() || now + 1 == row.codes.end() ? row.codes.front() : *(now + 1));
-            return;
-        }
+    for (const PaletteRow& row : paletteRows()) {
+        if (qtKey != row.key)
+            continue;
+        const auto now = std::find(row.codes.begin(), row.codes.end(), chosen_);
+        choose(now == row.codes.end() || now + 1 == row.codes.end() ? row.codes.front() : *(now + 1));
+        return;
     }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarvo::ui

@@ -72,12 +72,15 @@ public:
     // Whether level `index` carries a clear made on it as it is now.
     bool cleared(int index) const;
 
+    // Writes the recovery file now, when there are unsaved changes (a timer
+    // does so every minute).
+    void keepRecovery();
+
     // Replaces the pack (undo and redo do so).
     void setPack(const LevelPack& pack, int level);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:
@@ -102,7 +105,8 @@ private:
     void dragged(Cell cell);
     void released(Cell cell);
     void placeAt(Cell cell, bool clear);
-    void writeRecovery();
+    // A palette row's key: its first piece, or the next one in the row.
+    void paletteKey(int qtKey);
     bool askToKeepChanges();
 
     LevelPack pack_;
