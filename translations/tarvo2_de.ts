@@ -59,358 +59,358 @@
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Level hat keine Startschlange.</translation>
     </message>
     <message>
         <source>The snake meets a wall, a stone or the edge within four cells of its start (column %1, row %2).</source>
         <extracomment>%1 and %2 are the column and row of the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlange trifft innerhalb von vier Feldern nach ihrem Start auf eine Mauer, einen Stein oder den Rand (Spalte %1, Zeile %2).</translation>
     </message>
     <message>
         <source>The goal asks for %1 apples, but there are never more than %2.</source>
         <extracomment>%1 the apples the goal asks for, %2 the most there ever are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel verlangt %1 Äpfel, aber es gibt nie mehr als %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach the apple at column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlange kann den Apfel in Spalte %1, Zeile %2 nicht erreichen.</translation>
     </message>
     <message>
         <source>The snake cannot reach any place where the exit opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlange kann keinen Ort erreichen, an dem sich der Ausgang öffnet.</translation>
     </message>
     <message>
         <source>Fixed cells drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeichnete feste Felder</translation>
     </message>
     <message>
         <source>%1 random stones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zufallssteine</translation>
     </message>
     <message>
         <source>%1 random apples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zufallsäpfel</translation>
     </message>
     <message>
         <source>Ring style %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Randstil %1</translation>
     </message>
     <message>
         <source>Start snake cut to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Startschlange gekürzt auf %1</translation>
     </message>
     <message>
         <source>Start snake drawn again</source>
-        <translation type="unfinished"></translation>
+        <translation>Startschlange neu gezeichnet</translation>
     </message>
     <message>
         <source>Level editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Level-Editor</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished">Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished">Hoch</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished">Runter</translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Play (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen (F5)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished">Export...</translation>
+        <translation>Export...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Startschlange</translation>
     </message>
     <message>
         <source>Change a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl ändern</translation>
     </message>
     <message>
         <source>Change a rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel ändern</translation>
     </message>
     <message>
         <source>Name the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level benennen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Move interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittdauer (ms)</translation>
     </message>
     <message>
         <source>Speed step (ms an apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung (ms je Apfel)</translation>
     </message>
     <message>
         <source>Apple score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte je Apfel</translation>
     </message>
     <message>
         <source>An eaten apple comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gefressener Apfel kommt wieder</translation>
     </message>
     <message>
         <source>Apples that open the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Äpfel, die den Ausgang öffnen</translation>
     </message>
     <message>
         <source>Change the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel ändern</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Goal counter shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielzähler zeigt</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keins</translation>
     </message>
     <message>
         <source>Time limit (clock ticks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit (Uhrtakte)</translation>
     </message>
     <message>
         <source>Ticks before the first bonus square</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte bis zum ersten Bonusfeld</translation>
     </message>
     <message>
         <source>Exit also opens at this score (0: no)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang öffnet auch bei dieser Punktzahl (0: nein)</translation>
     </message>
     <message>
         <source>No bonus squares nor mushrooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bonusfelder und keine Pilze</translation>
     </message>
     <message>
         <source>The exit is drawn on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausgang ist aufs Spielfeld gezeichnet</translation>
     </message>
     <message>
         <source>The N square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>Das N-Feld kommt nie</translation>
     </message>
     <message>
         <source>The T square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>Das T-Feld kommt nie</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>nach oben</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>nach rechts</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>nach unten</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>nach links</translation>
     </message>
     <message>
         <source>The start snake would leave the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startschlange würde das Spielfeld verlassen.</translation>
     </message>
     <message>
         <source>Change the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Startschlange ändern</translation>
     </message>
     <message>
         <source>Start heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Startrichtung</translation>
     </message>
     <message>
         <source>Start length</source>
-        <translation type="unfinished"></translation>
+        <translation>Startlänge</translation>
     </message>
     <message>
         <source>The board is built in this order: fixed cells you draw, and stones and apples that fall at random each time the level starts. Later steps draw over earlier ones. The framed cells are those of the chosen drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld wird in dieser Reihenfolge gebaut: feste Felder, die du zeichnest, sowie Steine und Äpfel, die bei jedem Start des Levels zufällig fallen. Spätere Schritte zeichnen über frühere. Die umrahmten Felder gehören zur gewählten Zeichnung.</translation>
     </message>
     <message>
         <source>Change a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt ändern</translation>
     </message>
     <message>
         <source>Add a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt hinzufügen</translation>
     </message>
     <message>
         <source>+ Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Zeichnung</translation>
     </message>
     <message>
         <source>+ Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Steine</translation>
     </message>
     <message>
         <source>+ Apples</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Äpfel</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt entfernen</translation>
     </message>
     <message>
         <source>Change the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket ändern</translation>
     </message>
     <message>
         <source>Pack name</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketname</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Namen)</translation>
     </message>
     <message>
         <source>Place the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Startschlange setzen</translation>
     </message>
     <message>
         <source>Choose a drawing step to draw into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Zeichnungsschritt, in den du zeichnen willst.</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Add a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level kopieren</translation>
     </message>
     <message>
         <source>Delete a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level löschen</translation>
     </message>
     <message>
         <source>Move a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level verschieben</translation>
     </message>
     <message>
         <source>This level cannot be played yet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Level ist noch nicht spielbar: %1</translation>
     </message>
     <message>
         <source>Clear the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level als geschafft eintragen</translation>
     </message>
     <message>
         <source>Level cleared: its game is kept with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level geschafft: Das Spiel dazu wird mit ihm aufbewahrt.</translation>
     </message>
     <message>
         <source>The pack could not be saved. Nothing you drew is lost: save again, or export it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket konnte nicht gespeichert werden. Nichts, was du gezeichnet hast, ist verloren: Speichere noch einmal oder exportiere es woandershin.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert.</translation>
     </message>
     <message>
         <source>These levels have not been cleared in a test play: %1. Export the pack anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Level wurden in keinem Testspiel geschafft: %1. Das Paket trotzdem exportieren?</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Save the changes to the pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen am Paket speichern?</translation>
     </message>
     <message>
         <source>Test play: level %1</source>
         <extracomment>%1 is the level&apos;s number in its pack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testspiel: Level %1</translation>
     </message>
     <message>
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Level-Editor wurde geschlossen, bevor das Paket %1 gespeichert war. Das Gezeichnete zurückholen?</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>F9 shows the levels</source>
-        <translation type="unfinished"></translation>
+        <translation>F9 zeigt die Level</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1048,32 @@
     </message>
     <message>
         <source>New pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Paket...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten...</translation>
     </message>
     <message>
         <source>Level %1 of this pack cannot be played through yet: mend it in the editor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 dieses Pakets ist noch nicht durchspielbar: Repariere es zuerst im Editor.</translation>
     </message>
     <message>
         <source>Every level of this pack is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Level dieses Pakets ist geschafft.</translation>
     </message>
     <message>
         <source>Levels cleared: %1 of %2.</source>
         <extracomment>%1 levels of %2 have a clear: a game that completes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschaffte Level: %1 von %2.</translation>
     </message>
     <message>
         <source>Start the new pack as a copy of the game&apos;s own sixteen levels? (No: one empty level.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Paket als Kopie der sechzehn Level des Spiels beginnen? (Nein: ein leeres Level.)</translation>
     </message>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Level</translation>
     </message>
 </context>
 <context>

@@ -59,358 +59,358 @@
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel no tiene serpiente inicial.</translation>
     </message>
     <message>
         <source>The snake meets a wall, a stone or the edge within four cells of its start (column %1, row %2).</source>
         <extracomment>%1 and %2 are the column and row of the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La serpiente choca con un muro, una piedra o el borde a menos de cuatro casillas de su posición inicial (columna %1, fila %2).</translation>
     </message>
     <message>
         <source>The goal asks for %1 apples, but there are never more than %2.</source>
         <extracomment>%1 the apples the goal asks for, %2 the most there ever are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La meta pide %1 manzanas, pero nunca hay más de %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach the apple at column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serpiente no puede llegar a la manzana de la columna %1, fila %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach any place where the exit opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serpiente no puede llegar a ningún sitio donde se abra la salida.</translation>
     </message>
     <message>
         <source>Fixed cells drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas fijas dibujadas</translation>
     </message>
     <message>
         <source>%1 random stones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 piedras al azar</translation>
     </message>
     <message>
         <source>%1 random apples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manzanas al azar</translation>
     </message>
     <message>
         <source>Ring style %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del borde %1</translation>
     </message>
     <message>
         <source>Start snake cut to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpiente inicial recortada a %1</translation>
     </message>
     <message>
         <source>Start snake drawn again</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpiente inicial dibujada de nuevo</translation>
     </message>
     <message>
         <source>Level editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de niveles</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished">Niveles</translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished">Arriba</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished">Abajo</translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Nivel</translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>Play (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar (F5)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished">Exportar...</translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpiente inicial</translation>
     </message>
     <message>
         <source>Change a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar un número</translation>
     </message>
     <message>
         <source>Change a rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar una regla</translation>
     </message>
     <message>
         <source>Name the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner nombre al nivel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Move interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de movimiento (ms)</translation>
     </message>
     <message>
         <source>Speed step (ms an apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración (ms por manzana)</translation>
     </message>
     <message>
         <source>Apple score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por manzana</translation>
     </message>
     <message>
         <source>An eaten apple comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Una manzana comida vuelve a salir</translation>
     </message>
     <message>
         <source>Apples that open the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Manzanas que abren la salida</translation>
     </message>
     <message>
         <source>Change the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la meta</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>Goal counter shows</source>
-        <translation type="unfinished"></translation>
+        <translation>El contador de meta muestra</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguna</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Time limit (clock ticks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite (tics de reloj)</translation>
     </message>
     <message>
         <source>Ticks before the first bonus square</source>
-        <translation type="unfinished"></translation>
+        <translation>Tics antes de la primera casilla de bonus</translation>
     </message>
     <message>
         <source>Exit also opens at this score (0: no)</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida también se abre con esta puntuación (0: no)</translation>
     </message>
     <message>
         <source>No bonus squares nor mushrooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin casillas de bonus ni setas</translation>
     </message>
     <message>
         <source>The exit is drawn on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida está dibujada en el tablero</translation>
     </message>
     <message>
         <source>The N square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla N nunca sale</translation>
     </message>
     <message>
         <source>The T square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla T nunca sale</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>The start snake would leave the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serpiente inicial se saldría del tablero.</translation>
     </message>
     <message>
         <source>Change the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la serpiente inicial</translation>
     </message>
     <message>
         <source>Start heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección inicial</translation>
     </message>
     <message>
         <source>Start length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud inicial</translation>
     </message>
     <message>
         <source>The board is built in this order: fixed cells you draw, and stones and apples that fall at random each time the level starts. Later steps draw over earlier ones. The framed cells are those of the chosen drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero se construye en este orden: las casillas fijas que dibujas, y las piedras y manzanas que caen al azar cada vez que empieza el nivel. Los pasos posteriores dibujan sobre los anteriores. Las casillas enmarcadas son las del dibujo elegido.</translation>
     </message>
     <message>
         <source>Change a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar un paso</translation>
     </message>
     <message>
         <source>Add a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un paso</translation>
     </message>
     <message>
         <source>+ Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Dibujo</translation>
     </message>
     <message>
         <source>+ Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Piedras</translation>
     </message>
     <message>
         <source>+ Apples</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Manzanas</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar un paso</translation>
     </message>
     <message>
         <source>Change the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el paquete</translation>
     </message>
     <message>
         <source>Pack name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paquete</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>Place the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar la serpiente inicial</translation>
     </message>
     <message>
         <source>Choose a drawing step to draw into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un paso de dibujo en el que dibujar.</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar</translation>
     </message>
     <message>
         <source>Add a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nivel</translation>
     </message>
     <message>
         <source>Duplicate a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar un nivel</translation>
     </message>
     <message>
         <source>Delete a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar un nivel</translation>
     </message>
     <message>
         <source>Move a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover un nivel</translation>
     </message>
     <message>
         <source>This level cannot be played yet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nivel aún no se puede jugar: %1</translation>
     </message>
     <message>
         <source>Clear the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar el nivel como completado</translation>
     </message>
     <message>
         <source>Level cleared: its game is kept with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel completado: su partida se guarda con él.</translation>
     </message>
     <message>
         <source>The pack could not be saved. Nothing you drew is lost: save again, or export it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el paquete. No se ha perdido nada de lo que dibujaste: vuelve a guardar o expórtalo a otro sitio.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado.</translation>
     </message>
     <message>
         <source>These levels have not been cleared in a test play: %1. Export the pack anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos niveles no se han completado en una partida de prueba: %1. ¿Exportar el paquete de todos modos?</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>Save the changes to the pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios del paquete?</translation>
     </message>
     <message>
         <source>Test play: level %1</source>
         <extracomment>%1 is the level&apos;s number in its pack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida de prueba: nivel %1</translation>
     </message>
     <message>
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor de niveles se cerró antes de guardar el paquete %1. ¿Recuperar lo que se dibujó?</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>F9 shows the levels</source>
-        <translation type="unfinished"></translation>
+        <translation>F9 muestra los niveles</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1048,32 @@
     </message>
     <message>
         <source>New pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Level %1 of this pack cannot be played through yet: mend it in the editor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel %1 de este paquete aún no se puede completar: arréglalo primero en el editor.</translation>
     </message>
     <message>
         <source>Every level of this pack is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los niveles de este paquete están completados.</translation>
     </message>
     <message>
         <source>Levels cleared: %1 of %2.</source>
         <extracomment>%1 levels of %2 have a clear: a game that completes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveles completados: %1 de %2.</translation>
     </message>
     <message>
         <source>Start the new pack as a copy of the game&apos;s own sixteen levels? (No: one empty level.)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Empezar el paquete nuevo como copia de los dieciséis niveles del juego? (No: un solo nivel vacío.)</translation>
     </message>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis niveles</translation>
     </message>
 </context>
 <context>

@@ -59,358 +59,358 @@
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasolla ei ole aloituskäärmettä.</translation>
     </message>
     <message>
         <source>The snake meets a wall, a stone or the edge within four cells of its start (column %1, row %2).</source>
         <extracomment>%1 and %2 are the column and row of the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Käärme osuu muuriin, kiveen tai reunaan enintään neljän ruudun päässä lähtöpaikastaan (sarake %1, rivi %2).</translation>
     </message>
     <message>
         <source>The goal asks for %1 apples, but there are never more than %2.</source>
         <extracomment>%1 the apples the goal asks for, %2 the most there ever are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavoite vaatii %1 omenaa, mutta niitä on enimmillään vain %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach the apple at column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käärme ei pääse omenalle, joka on sarakkeessa %1 rivillä %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach any place where the exit opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käärme ei pääse mihinkään kohtaan, jossa uloskäynti aukeaa.</translation>
     </message>
     <message>
         <source>Fixed cells drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Piirretyt kiinteät ruudut</translation>
     </message>
     <message>
         <source>%1 random stones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 satunnaista kiveä</translation>
     </message>
     <message>
         <source>%1 random apples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 satunnaista omenaa</translation>
     </message>
     <message>
         <source>Ring style %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunan tyyli %1</translation>
     </message>
     <message>
         <source>Start snake cut to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskäärme lyhennetty pituuteen %1</translation>
     </message>
     <message>
         <source>Start snake drawn again</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskäärme piirretty uudelleen</translation>
     </message>
     <message>
         <source>Level editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasoeditori</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished">Tasot</translation>
+        <translation>Tasot</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Lisää</translation>
+        <translation>Lisää</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Monista</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Poista</translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished">Ylös</translation>
+        <translation>Ylös</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished">Alas</translation>
+        <translation>Alas</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Taso</translation>
+        <translation>Taso</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaiheet</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketti</translation>
     </message>
     <message>
         <source>Play (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaa (F5)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished">Vie...</translation>
+        <translation>Vie...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kynä</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Viiva</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suorakulmio</translation>
     </message>
     <message>
         <source>Start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskäärme</translation>
     </message>
     <message>
         <source>Change a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta lukua</translation>
     </message>
     <message>
         <source>Change a rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta sääntöä</translation>
     </message>
     <message>
         <source>Name the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä taso</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nimi</translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Move interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirtoväli (ms)</translation>
     </message>
     <message>
         <source>Speed step (ms an apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiihdytys (ms omenaa kohti)</translation>
     </message>
     <message>
         <source>Apple score</source>
-        <translation type="unfinished"></translation>
+        <translation>Omenan pisteet</translation>
     </message>
     <message>
         <source>An eaten apple comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Syöty omena palaa</translation>
     </message>
     <message>
         <source>Apples that open the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloskäynnin avaavat omenat</translation>
     </message>
     <message>
         <source>Change the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta tavoitetta</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavoite</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>tyhjä</translation>
     </message>
     <message>
         <source>Goal counter shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavoitelaskuri näyttää</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ei ole</translation>
+        <translation>ei ole</translation>
     </message>
     <message>
         <source>Time limit (clock ticks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikaraja (kellon tikit)</translation>
     </message>
     <message>
         <source>Ticks before the first bonus square</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikit ennen ensimmäistä bonusruutua</translation>
     </message>
     <message>
         <source>Exit also opens at this score (0: no)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloskäynti aukeaa myös näillä pisteillä (0: ei)</translation>
     </message>
     <message>
         <source>No bonus squares nor mushrooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei bonusruutuja eikä sieniä</translation>
     </message>
     <message>
         <source>The exit is drawn on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloskäynti on piirretty laudalle</translation>
     </message>
     <message>
         <source>The N square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>N-ruutu ei tule koskaan</translation>
     </message>
     <message>
         <source>The T square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>T-ruutu ei tule koskaan</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>ylös</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>oikealle</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>alas</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vasemmalle</translation>
     </message>
     <message>
         <source>The start snake would leave the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskäärme menisi laudan ulkopuolelle.</translation>
     </message>
     <message>
         <source>Change the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta aloituskäärmettä</translation>
     </message>
     <message>
         <source>Start heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitussuunta</translation>
     </message>
     <message>
         <source>Start length</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituspituus</translation>
     </message>
     <message>
         <source>The board is built in this order: fixed cells you draw, and stones and apples that fall at random each time the level starts. Later steps draw over earlier ones. The framed cells are those of the chosen drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauta rakennetaan tässä järjestyksessä: piirtämäsi kiinteät ruudut sekä kivet ja omenat, jotka putoavat satunnaisesti aina tason alkaessa. Myöhemmät vaiheet piirtyvät aiempien päälle. Kehystetyt ruudut kuuluvat valittuun piirrokseen.</translation>
     </message>
     <message>
         <source>Change a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta vaihetta</translation>
     </message>
     <message>
         <source>Add a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää vaihe</translation>
     </message>
     <message>
         <source>+ Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Piirros</translation>
     </message>
     <message>
         <source>+ Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Kivet</translation>
     </message>
     <message>
         <source>+ Apples</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Omenat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Remove a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vaihe</translation>
     </message>
     <message>
         <source>Change the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta pakettia</translation>
     </message>
     <message>
         <source>Pack name</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketin nimi</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Tekijä</translation>
+        <translation>Tekijä</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nimetön)</translation>
     </message>
     <message>
         <source>Place the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Sijoita aloituskäärme</translation>
     </message>
     <message>
         <source>Choose a drawing step to draw into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse piirrosvaihe, johon piirrät.</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Piirrä</translation>
     </message>
     <message>
         <source>Add a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää taso</translation>
     </message>
     <message>
         <source>Duplicate a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Monista taso</translation>
     </message>
     <message>
         <source>Delete a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista taso</translation>
     </message>
     <message>
         <source>Move a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä tasoa</translation>
     </message>
     <message>
         <source>This level cannot be played yet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä tasoa ei voi vielä pelata: %1</translation>
     </message>
     <message>
         <source>Clear the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkitse taso läpäistyksi</translation>
     </message>
     <message>
         <source>Level cleared: its game is kept with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taso läpäisty: sen peli säilytetään tason mukana.</translation>
     </message>
     <message>
         <source>The pack could not be saved. Nothing you drew is lost: save again, or export it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakettia ei voitu tallentaa. Mitään piirtämääsi ei ole menetetty: tallenna uudelleen tai vie paketti muualle.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennettu.</translation>
     </message>
     <message>
         <source>These levels have not been cleared in a test play: %1. Export the pack anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Näitä tasoja ei ole läpäisty testipelissä: %1. Viedäänkö paketti silti?</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoon ei voitu kirjoittaa.</translation>
     </message>
     <message>
         <source>Save the changes to the pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko paketin muutokset?</translation>
     </message>
     <message>
         <source>Test play: level %1</source>
         <extracomment>%1 is the level&apos;s number in its pack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testipeli: taso %1</translation>
     </message>
     <message>
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasoeditori suljettiin ennen kuin paketti %1 tallennettiin. Palautetaanko piirretty?</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>F9 shows the levels</source>
-        <translation type="unfinished"></translation>
+        <translation>F9 näyttää tasot</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1048,32 @@
     </message>
     <message>
         <source>New pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi paketti...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa...</translation>
     </message>
     <message>
         <source>Level %1 of this pack cannot be played through yet: mend it in the editor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketin taso %1 ei ole vielä läpäistävissä: korjaa se ensin editorissa.</translation>
     </message>
     <message>
         <source>Every level of this pack is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketin kaikki tasot on läpäisty.</translation>
     </message>
     <message>
         <source>Levels cleared: %1 of %2.</source>
         <extracomment>%1 levels of %2 have a clear: a game that completes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läpäistyt tasot: %1/%2.</translation>
     </message>
     <message>
         <source>Start the new pack as a copy of the game&apos;s own sixteen levels? (No: one empty level.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitetaanko uusi paketti pelin omien kuudentoista tason kopiona? (Ei: yksi tyhjä taso.)</translation>
     </message>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Omat tasot</translation>
     </message>
 </context>
 <context>

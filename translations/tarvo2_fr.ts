@@ -59,358 +59,358 @@
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau n&apos;a pas de serpent de départ.</translation>
     </message>
     <message>
         <source>The snake meets a wall, a stone or the edge within four cells of its start (column %1, row %2).</source>
         <extracomment>%1 and %2 are the column and row of the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serpent rencontre un mur, une pierre ou le bord à moins de quatre cases de son départ (colonne %1, ligne %2).</translation>
     </message>
     <message>
         <source>The goal asks for %1 apples, but there are never more than %2.</source>
         <extracomment>%1 the apples the goal asks for, %2 the most there ever are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objectif demande %1 pommes, mais il n&apos;y en a jamais plus de %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach the apple at column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serpent ne peut pas atteindre la pomme en colonne %1, ligne %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach any place where the exit opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serpent ne peut atteindre aucun endroit où s&apos;ouvre la sortie.</translation>
     </message>
     <message>
         <source>Fixed cells drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cases fixes dessinées</translation>
     </message>
     <message>
         <source>%1 random stones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pierres au hasard</translation>
     </message>
     <message>
         <source>%1 random apples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pommes au hasard</translation>
     </message>
     <message>
         <source>Ring style %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de bordure %1</translation>
     </message>
     <message>
         <source>Start snake cut to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpent de départ réduit à %1</translation>
     </message>
     <message>
         <source>Start snake drawn again</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpent de départ redessiné</translation>
     </message>
     <message>
         <source>Level editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de niveaux</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished">Niveaux</translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished">Haut</translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished">Bas</translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack</translation>
     </message>
     <message>
         <source>Play (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer (F5)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished">Exporter...</translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayon</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpent de départ</translation>
     </message>
     <message>
         <source>Change a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer un nombre</translation>
     </message>
     <message>
         <source>Change a rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer une règle</translation>
     </message>
     <message>
         <source>Name the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le niveau</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Move interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de déplacement (ms)</translation>
     </message>
     <message>
         <source>Speed step (ms an apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération (ms par pomme)</translation>
     </message>
     <message>
         <source>Apple score</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par pomme</translation>
     </message>
     <message>
         <source>An eaten apple comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pomme mangée revient</translation>
     </message>
     <message>
         <source>Apples that open the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pommes qui ouvrent la sortie</translation>
     </message>
     <message>
         <source>Change the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;objectif</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Goal counter shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compteur d&apos;objectif affiche</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">aucune</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Time limit (clock ticks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps limite (tops d&apos;horloge)</translation>
     </message>
     <message>
         <source>Ticks before the first bonus square</source>
-        <translation type="unfinished"></translation>
+        <translation>Tops avant la première case bonus</translation>
     </message>
     <message>
         <source>Exit also opens at this score (0: no)</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie s&apos;ouvre aussi à ce score (0&#xa0;: non)</translation>
     </message>
     <message>
         <source>No bonus squares nor mushrooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni cases bonus ni champignons</translation>
     </message>
     <message>
         <source>The exit is drawn on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie est dessinée sur le plateau</translation>
     </message>
     <message>
         <source>The N square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>La case N ne vient jamais</translation>
     </message>
     <message>
         <source>The T square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>La case T ne vient jamais</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>The start snake would leave the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serpent de départ sortirait du plateau.</translation>
     </message>
     <message>
         <source>Change the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le serpent de départ</translation>
     </message>
     <message>
         <source>Start heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction de départ</translation>
     </message>
     <message>
         <source>Start length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de départ</translation>
     </message>
     <message>
         <source>The board is built in this order: fixed cells you draw, and stones and apples that fall at random each time the level starts. Later steps draw over earlier ones. The framed cells are those of the chosen drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau se construit dans cet ordre&#xa0;: les cases fixes que tu dessines, puis les pierres et les pommes qui tombent au hasard à chaque début du niveau. Les étapes suivantes dessinent par-dessus les précédentes. Les cases encadrées sont celles du dessin choisi.</translation>
     </message>
     <message>
         <source>Change a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer une étape</translation>
     </message>
     <message>
         <source>Add a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étape</translation>
     </message>
     <message>
         <source>+ Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Dessin</translation>
     </message>
     <message>
         <source>+ Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pierres</translation>
     </message>
     <message>
         <source>+ Apples</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pommes</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Remove a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer une étape</translation>
     </message>
     <message>
         <source>Change the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le pack</translation>
     </message>
     <message>
         <source>Pack name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du pack</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Auteur</translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>Place the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le serpent de départ</translation>
     </message>
     <message>
         <source>Choose a drawing step to draw into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis une étape de dessin dans laquelle dessiner.</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner</translation>
     </message>
     <message>
         <source>Add a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un niveau</translation>
     </message>
     <message>
         <source>Duplicate a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer un niveau</translation>
     </message>
     <message>
         <source>Delete a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un niveau</translation>
     </message>
     <message>
         <source>Move a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer un niveau</translation>
     </message>
     <message>
         <source>This level cannot be played yet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce niveau ne peut pas encore être joué&#xa0;: %1</translation>
     </message>
     <message>
         <source>Clear the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le niveau comme terminé</translation>
     </message>
     <message>
         <source>Level cleared: its game is kept with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau terminé&#xa0;: sa partie est gardée avec lui.</translation>
     </message>
     <message>
         <source>The pack could not be saved. Nothing you drew is lost: save again, or export it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pack n&apos;a pas pu être enregistré. Rien de ce que tu as dessiné n&apos;est perdu&#xa0;: enregistre à nouveau, ou exporte-le ailleurs.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré.</translation>
     </message>
     <message>
         <source>These levels have not been cleared in a test play: %1. Export the pack anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces niveaux n&apos;ont pas été terminés dans une partie d&apos;essai&#xa0;: %1. Exporter le pack quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Save the changes to the pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications du pack&#xa0;?</translation>
     </message>
     <message>
         <source>Test play: level %1</source>
         <extracomment>%1 is the level&apos;s number in its pack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie d&apos;essai&#xa0;: niveau %1</translation>
     </message>
     <message>
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur de niveaux a été fermé avant que le pack %1 soit enregistré. Récupérer ce qui a été dessiné&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>F9 shows the levels</source>
-        <translation type="unfinished"></translation>
+        <translation>F9 montre les niveaux</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1048,32 @@
     </message>
     <message>
         <source>New pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Level %1 of this pack cannot be played through yet: mend it in the editor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau %1 de ce pack ne peut pas encore être terminé&#xa0;: répare-le d&apos;abord dans l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Every level of this pack is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les niveaux de ce pack sont terminés.</translation>
     </message>
     <message>
         <source>Levels cleared: %1 of %2.</source>
         <extracomment>%1 levels of %2 have a clear: a game that completes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux terminés&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Start the new pack as a copy of the game&apos;s own sixteen levels? (No: one empty level.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le nouveau pack comme copie des seize niveaux du jeu&#xa0;? (Non&#xa0;: un seul niveau vide.)</translation>
     </message>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes niveaux</translation>
     </message>
 </context>
 <context>

@@ -59,358 +59,358 @@
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom nie ma węża startowego.</translation>
     </message>
     <message>
         <source>The snake meets a wall, a stone or the edge within four cells of its start (column %1, row %2).</source>
         <extracomment>%1 and %2 are the column and row of the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wąż trafia na mur, kamień lub krawędź w odległości do czterech pól od startu (kolumna %1, wiersz %2).</translation>
     </message>
     <message>
         <source>The goal asks for %1 apples, but there are never more than %2.</source>
         <extracomment>%1 the apples the goal asks for, %2 the most there ever are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cel wymaga %1 jabłek, ale nigdy nie ma ich więcej niż %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach the apple at column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąż nie może dotrzeć do jabłka w kolumnie %1, wierszu %2.</translation>
     </message>
     <message>
         <source>The snake cannot reach any place where the exit opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąż nie może dotrzeć do żadnego miejsca, w którym otwiera się wyjście.</translation>
     </message>
     <message>
         <source>Fixed cells drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Narysowane stałe pola</translation>
     </message>
     <message>
         <source>%1 random stones</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowe kamienie: %1</translation>
     </message>
     <message>
         <source>%1 random apples</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowe jabłka: %1</translation>
     </message>
     <message>
         <source>Ring style %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl obramowania %1</translation>
     </message>
     <message>
         <source>Start snake cut to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąż startowy skrócony do %1</translation>
     </message>
     <message>
         <source>Start snake drawn again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąż startowy narysowany ponownie</translation>
     </message>
     <message>
         <source>Level editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished">Poziomy</translation>
+        <translation>Poziomy</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Dodaj</translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished">Góra</translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished">Dół</translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Poziom</translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroki</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet</translation>
     </message>
     <message>
         <source>Play (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj (F5)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished">Eksportuj...</translation>
+        <translation>Eksportuj...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióro</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąż startowy</translation>
     </message>
     <message>
         <source>Change a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień liczbę</translation>
     </message>
     <message>
         <source>Change a rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień regułę</translation>
     </message>
     <message>
         <source>Name the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwij poziom</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Move interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między ruchami (ms)</translation>
     </message>
     <message>
         <source>Speed step (ms an apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie (ms na jabłko)</translation>
     </message>
     <message>
         <source>Apple score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty za jabłko</translation>
     </message>
     <message>
         <source>An eaten apple comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjedzone jabłko wraca</translation>
     </message>
     <message>
         <source>Apples that open the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jabłka otwierające wyjście</translation>
     </message>
     <message>
         <source>Change the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień cel</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>nic</translation>
     </message>
     <message>
         <source>Goal counter shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Licznik celu pokazuje</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">brak</translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Time limit (clock ticks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit czasu (takty zegara)</translation>
     </message>
     <message>
         <source>Ticks before the first bonus square</source>
-        <translation type="unfinished"></translation>
+        <translation>Takty do pierwszego pola bonusowego</translation>
     </message>
     <message>
         <source>Exit also opens at this score (0: no)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście otwiera się też przy tym wyniku (0: nie)</translation>
     </message>
     <message>
         <source>No bonus squares nor mushrooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pól bonusowych i grzybów</translation>
     </message>
     <message>
         <source>The exit is drawn on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście jest narysowane na planszy</translation>
     </message>
     <message>
         <source>The N square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole N nigdy się nie pojawia</translation>
     </message>
     <message>
         <source>The T square never comes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole T nigdy się nie pojawia</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>w górę</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>w prawo</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>w dół</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>w lewo</translation>
     </message>
     <message>
         <source>The start snake would leave the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąż startowy wyszedłby poza planszę.</translation>
     </message>
     <message>
         <source>Change the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień węża startowego</translation>
     </message>
     <message>
         <source>Start heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek startowy</translation>
     </message>
     <message>
         <source>Start length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość startowa</translation>
     </message>
     <message>
         <source>The board is built in this order: fixed cells you draw, and stones and apples that fall at random each time the level starts. Later steps draw over earlier ones. The framed cells are those of the chosen drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza powstaje w tej kolejności: stałe pola, które rysujesz, oraz kamienie i jabłka, które spadają losowo przy każdym starcie poziomu. Późniejsze kroki rysują na wcześniejszych. Pola w ramkach należą do wybranego rysunku.</translation>
     </message>
     <message>
         <source>Change a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień krok</translation>
     </message>
     <message>
         <source>Add a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj krok</translation>
     </message>
     <message>
         <source>+ Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Rysunek</translation>
     </message>
     <message>
         <source>+ Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Kamienie</translation>
     </message>
     <message>
         <source>+ Apples</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Jabłka</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń krok</translation>
     </message>
     <message>
         <source>Change the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień pakiet</translation>
     </message>
     <message>
         <source>Pack name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pakietu</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez nazwy)</translation>
     </message>
     <message>
         <source>Place the start snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść węża startowego</translation>
     </message>
     <message>
         <source>Choose a drawing step to draw into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz krok rysunku, na którym chcesz rysować.</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj</translation>
     </message>
     <message>
         <source>Add a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj poziom</translation>
     </message>
     <message>
         <source>Duplicate a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj poziom</translation>
     </message>
     <message>
         <source>Delete a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń poziom</translation>
     </message>
     <message>
         <source>Move a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś poziom</translation>
     </message>
     <message>
         <source>This level cannot be played yet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>W ten poziom nie można jeszcze grać: %1</translation>
     </message>
     <message>
         <source>Clear the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz poziom jako ukończony</translation>
     </message>
     <message>
         <source>Level cleared: its game is kept with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom ukończony: jego gra zostaje zapisana razem z nim.</translation>
     </message>
     <message>
         <source>The pack could not be saved. Nothing you drew is lost: save again, or export it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pakietu. Nic z tego, co narysowano, nie przepadło: zapisz ponownie albo wyeksportuj go gdzie indziej.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano.</translation>
     </message>
     <message>
         <source>These levels have not been cleared in a test play: %1. Export the pack anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tych poziomów nie ukończono w grze testowej: %1. Mimo to wyeksportować pakiet?</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>Save the changes to the pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w pakiecie?</translation>
     </message>
     <message>
         <source>Test play: level %1</source>
         <extracomment>%1 is the level&apos;s number in its pack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra testowa: poziom %1</translation>
     </message>
     <message>
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów został zamknięty, zanim zapisano pakiet %1. Przywrócić to, co narysowano?</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>F9 shows the levels</source>
-        <translation type="unfinished"></translation>
+        <translation>F9 pokazuje poziomy</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1048,32 @@
     </message>
     <message>
         <source>New pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy pakiet...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj...</translation>
     </message>
     <message>
         <source>Level %1 of this pack cannot be played through yet: mend it in the editor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomu %1 z tego pakietu nie da się jeszcze przejść: najpierw popraw go w edytorze.</translation>
     </message>
     <message>
         <source>Every level of this pack is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie poziomy tego pakietu są ukończone.</translation>
     </message>
     <message>
         <source>Levels cleared: %1 of %2.</source>
         <extracomment>%1 levels of %2 have a clear: a game that completes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ukończone poziomy: %1 z %2.</translation>
     </message>
     <message>
         <source>Start the new pack as a copy of the game&apos;s own sixteen levels? (No: one empty level.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacząć nowy pakiet jako kopię szesnastu poziomów gry? (Nie: jeden pusty poziom.)</translation>
     </message>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje poziomy</translation>
     </message>
 </context>
 <context>
