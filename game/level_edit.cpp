@@ -166,6 +166,65 @@ bool set_start(PackLevel& level, Cell head, Direction heading, int length)
     return true;
 }
 
+bool set_box_exit(PackLevel& level, Cell exit)
+{
+    if (!start_column_range.holds(exit.col) || !start_column_range.holds(exit.col + 1) ||
+        !start_row_range.holds(exit.row))
+        return false;
+    BoxExit& box = level.params.box_exit;
+    box.exit_col = exit.col;
+    box.exit_row = exit.row;
+    level.params.rules.exit_in_box = true;
+    return true;
+}
+
+bool toggle_box_door(PackLevel& level, Cell door)
+{
+    BoxExit& box = level.params.box_exit;
+    if (!level.params.rules.exit_in_box || !start_column_range.holds(door.col) ||
+        !start_row_range.holds(door.row))
+        return false;
+    for (int i = 0; i < box.doors; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (box.door_col[at] == door.col && box.door_row[at] == door.row) {
+            for (auto j = at; j + 1 < static_cast<std::size_t>(box.doors); ++j) {
+                box.door_col[j] = box.door_col[j + 1];
+                box.door_row[j] = box.door_row[j + 1];
+            }
+            --box.doors;
+            box.door_col[static_cast<std::size_t>(box.doors)] = 0;
+            box.door_row[static_cast<std::size_t>(box.doors)] = 0;
+            return true;
+        }
+    }
+    if (box.doors >= box_exit_max_doors)
+        return false;
+    box.door_col[static_cast<std::size_t>(box.doors)] = door.col;
+    box.door_row[static_cast<std::size_t>(box.doors)] = door.row;
+    ++box.doors;
+    return true;
+}
+
+void clear_box_exit(PackLevel& level)
+{
+    level.params.rules.exit_in_box = false;
+    level.params.box_exit = BoxExit{};
+}
+
+std::vector<Cell> box_exit_cells(const PackLevel& level)
+{
+    std::vector<Cell> cells;
+    if (!level.params.rules.exit_in_box)
+        return cells;
+    const BoxExit& box = level.params.box_exit;
+    cells.push_back({box.exit_col, box.exit_row});
+    cells.push_back({box.exit_col + 1, box.exit_row});
+    for (int i = 0; i < box.doors; ++i)
+        cells.push_back(
+            {box.door_col[static_cast<std::size_t>(i)], box.door_row[static_cast<std::size_t>(i)]});
+    return cells;
+}
+
 std::size_t first_draw_step(PackLevel& level)
 {
     for (std::size_t i = 0; i < level.steps.size(); ++i)

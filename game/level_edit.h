@@ -42,6 +42,18 @@ std::uint8_t drawn_at(const LevelStep& draw, Cell cell);
 // the area a start snake may lie in.
 bool set_start(PackLevel& level, Cell head, Direction heading, int length);
 
+// The box exit: the exit opens with its left half at `exit` once the goal
+// is met, and its doors turn to grass then. False, and nothing changed, when
+// the exit's two cells would leave the play area.
+bool set_box_exit(PackLevel& level, Cell exit);
+// Adds a door of the box exit at the cell, or takes away the one there.
+// False when the level has no box exit, the cell lies outside the play area
+// or the box has all its doors already.
+bool toggle_box_door(PackLevel& level, Cell door);
+void clear_box_exit(PackLevel& level);
+// The box exit's cells: its two halves, then its doors; empty without one.
+std::vector<Cell> box_exit_cells(const PackLevel& level);
+
 // The first draw step, made at the front when the level has none.
 std::size_t first_draw_step(PackLevel& level);
 

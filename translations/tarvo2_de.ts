@@ -412,6 +412,26 @@
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
         <translation>Der Level-Editor wurde geschlossen, bevor das Paket %1 gespeichert war. Das Gezeichnete zurückholen?</translation>
     </message>
+    <message>
+        <source>Box exit</source>
+        <translation>Box-Ausgang</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>The box exit opens inside the fence, with at most four doors; place it first.</source>
+        <translation>Der Box-Ausgang liegt innerhalb des Zauns, mit höchstens vier Türen; setze ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Change the box exit</source>
+        <translation>Box-Ausgang ändern</translation>
+    </message>
+    <message>
+        <source>Move a step</source>
+        <translation>Schritt verschieben</translation>
+    </message>
 </context>
 <context>
     <name>Pad</name>

@@ -412,6 +412,26 @@
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
         <translation>El editor de niveles se cerró antes de guardar el paquete %1. ¿Recuperar lo que se dibujó?</translation>
     </message>
+    <message>
+        <source>Box exit</source>
+        <translation>Salida en caja</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Puerta</translation>
+    </message>
+    <message>
+        <source>The box exit opens inside the fence, with at most four doors; place it first.</source>
+        <translation>La salida en caja se abre dentro de la valla, con cuatro puertas como máximo; colócala primero.</translation>
+    </message>
+    <message>
+        <source>Change the box exit</source>
+        <translation>Cambiar la salida en caja</translation>
+    </message>
+    <message>
+        <source>Move a step</source>
+        <translation>Mover un paso</translation>
+    </message>
 </context>
 <context>
     <name>Pad</name>

@@ -412,6 +412,26 @@
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
         <translation>Tasoeditori suljettiin ennen kuin paketti %1 tallennettiin. Palautetaanko piirretty?</translation>
     </message>
+    <message>
+        <source>Box exit</source>
+        <translation>Laatikkouloskäynti</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Ovi</translation>
+    </message>
+    <message>
+        <source>The box exit opens inside the fence, with at most four doors; place it first.</source>
+        <translation>Laatikkouloskäynti avautuu aidan sisäpuolelle, enintään neljällä ovella; aseta se ensin.</translation>
+    </message>
+    <message>
+        <source>Change the box exit</source>
+        <translation>Muuta laatikkouloskäyntiä</translation>
+    </message>
+    <message>
+        <source>Move a step</source>
+        <translation>Siirrä vaihetta</translation>
+    </message>
 </context>
 <context>
     <name>Pad</name>

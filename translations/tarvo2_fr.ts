@@ -412,6 +412,26 @@
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
         <translation>L&apos;éditeur de niveaux a été fermé avant que le pack %1 soit enregistré. Récupérer ce qui a été dessiné&#xa0;?</translation>
     </message>
+    <message>
+        <source>Box exit</source>
+        <translation>Sortie en boîte</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Porte</translation>
+    </message>
+    <message>
+        <source>The box exit opens inside the fence, with at most four doors; place it first.</source>
+        <translation>La sortie en boîte s&apos;ouvre dans la clôture, avec quatre portes au plus&#xa0;; placez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Change the box exit</source>
+        <translation>Changer la sortie en boîte</translation>
+    </message>
+    <message>
+        <source>Move a step</source>
+        <translation>Déplacer une étape</translation>
+    </message>
 </context>
 <context>
     <name>Pad</name>

@@ -412,6 +412,26 @@
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
         <translation>L&apos;editor di livelli è stato chiuso prima che il pacchetto %1 fosse salvato. Recuperare ciò che era stato disegnato?</translation>
     </message>
+    <message>
+        <source>Box exit</source>
+        <translation>Uscita nel recinto</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>The box exit opens inside the fence, with at most four doors; place it first.</source>
+        <translation>L&apos;uscita nel recinto si apre dentro lo steccato, con al massimo quattro porte; posizionala prima.</translation>
+    </message>
+    <message>
+        <source>Change the box exit</source>
+        <translation>Cambia l&apos;uscita nel recinto</translation>
+    </message>
+    <message>
+        <source>Move a step</source>
+        <translation>Sposta un passo</translation>
+    </message>
 </context>
 <context>
     <name>Pad</name>

@@ -412,6 +412,26 @@
         <source>The level editor was closed before the pack %1 was saved. Take back what was drawn?</source>
         <translation>Edytor poziomów został zamknięty, zanim zapisano pakiet %1. Przywrócić to, co narysowano?</translation>
     </message>
+    <message>
+        <source>Box exit</source>
+        <translation>Wyjście w skrzyni</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Drzwi</translation>
+    </message>
+    <message>
+        <source>The box exit opens inside the fence, with at most four doors; place it first.</source>
+        <translation>Wyjście w skrzyni otwiera się wewnątrz płotu, z najwyżej czterema drzwiami; najpierw je umieść.</translation>
+    </message>
+    <message>
+        <source>Change the box exit</source>
+        <translation>Zmień wyjście w skrzyni</translation>
+    </message>
+    <message>
+        <source>Move a step</source>
+        <translation>Przesuń krok</translation>
+    </message>
 </context>
 <context>
     <name>Pad</name>

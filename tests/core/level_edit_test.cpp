@@ -51,6 +51,29 @@ TEST(LevelEdit, TheStartSnakeLiesInThePlayArea)
     EXPECT_EQ(level_text(level), level_text(before));
 }
 
+// A box exit and its doors are kept as the pack file keeps them: within the
+// play area, four doors at most, a door clicked again taken away.
+TEST(LevelEdit, TheBoxExitAndItsDoors)
+{
+    PackLevel level = new_level();
+    EXPECT_FALSE(toggle_box_door(level, {5, 5})); // no box exit yet
+    EXPECT_FALSE(set_box_exit(level, {27, 5}));   // its right half would be on the ring
+    ASSERT_TRUE(set_box_exit(level, {10, 8}));
+    for (const Cell door : {Cell{9, 8}, Cell{12, 8}, Cell{10, 7}, Cell{11, 9}})
+        EXPECT_TRUE(toggle_box_door(level, door));
+    EXPECT_FALSE(toggle_box_door(level, {13, 8})); // a fifth
+    EXPECT_TRUE(toggle_box_door(level, {12, 8}));  // taken away
+    EXPECT_EQ(box_exit_cells(level), (std::vector<Cell>{{10, 8}, {11, 8}, {9, 8}, {10, 7}, {11, 9}}));
+    LevelPack pack = new_pack(id, "Box");
+    pack.levels[0] = level;
+    const PackReading reading = read_level_pack(pack_text(pack));
+    ASSERT_TRUE(reading.pack.has_value()) << reading.reason;
+    EXPECT_EQ(box_exit_cells(reading.pack->levels[0]), box_exit_cells(level));
+    clear_box_exit(level);
+    EXPECT_TRUE(box_exit_cells(level).empty());
+    EXPECT_EQ(level_text(level), level_text(new_level()));
+}
+
 // What the editor makes is a pack the game reads back as it was, and a new
 // level can be played through as it stands.
 TEST(LevelEdit, NewPacksReadBackAndPlayThrough)

@@ -194,6 +194,34 @@ private slots:
         QCOMPARE(pack_text(*saved->pack), pack_text(f.editor->pack()));
     }
 
+    // The box exit is placed and its doors added and taken away by their
+    // tools; the steps move in the order the board is built.
+    void boxExitAndSteps()
+    {
+        EditorFixture f;
+        f.editor->setTool(LevelEditor::Tool::box_exit);
+        f.drag({10, 8}, {10, 8});
+        const LevelParams& p = f.editor->pack().levels[0].params;
+        QVERIFY(p.rules.exit_in_box);
+        QCOMPARE(p.box_exit.exit_col, 10);
+        f.editor->setTool(LevelEditor::Tool::door);
+        f.drag({9, 8}, {9, 8});
+        QCOMPARE(f.editor->pack().levels[0].params.box_exit.doors, 1);
+        f.drag({9, 8}, {9, 8});
+        QCOMPARE(f.editor->pack().levels[0].params.box_exit.doors, 0);
+        f.editor->setTool(LevelEditor::Tool::box_exit);
+        f.drag({10, 8}, {10, 8}, Qt::RightButton);
+        QVERIFY(!f.editor->pack().levels[0].params.rules.exit_in_box);
+
+        f.editor->addLevel(); // a drawing, then stones, then apples
+        f.editor->moveStep(1);
+        const std::vector<LevelStep>& steps = f.editor->pack().levels[1].steps;
+        QCOMPARE(steps[0].kind, StepKind::stones);
+        QCOMPARE(steps[1].kind, StepKind::draw);
+        f.editor->undoStack().undo();
+        QCOMPARE(f.editor->pack().levels[1].steps[0].kind, StepKind::draw);
+    }
+
     // The pack's levels are added, duplicated, moved and deleted; each is
     // one change.
     void levelsOfThePack()

@@ -24,6 +24,7 @@ protected:
         QPainter painter(this);
         frame(painter, board_.framed_, QColor(255, 255, 255, 110), 1);
         frame(painter, board_.preview_, QColor(255, 255, 0, 200), 2);
+        frame(painter, board_.boxExit_, QColor(0, 200, 255, 230), 2);
         frame(painter, board_.marked_, QColor(255, 0, 0, 230), 3);
         if (board_.hasFocus())
             frame(painter, {board_.cursor_}, QColor(0, 0, 128), 2);
@@ -104,6 +105,12 @@ void EditorBoard::setMarked(std::vector<Cell> cells)
 void EditorBoard::setPreview(std::vector<Cell> cells)
 {
     preview_ = std::move(cells);
+    overlay_->update();
+}
+
+void EditorBoard::setBoxExit(std::vector<Cell> cells)
+{
+    boxExit_ = std::move(cells);
     overlay_->update();
 }
 

@@ -28,6 +28,8 @@ public:
     void showLevel(const PackLevel& level, int drawing);
     void setMarked(std::vector<Cell> cells);
     void setPreview(std::vector<Cell> cells);
+    // The box exit's halves and doors, marked where the exit will open.
+    void setBoxExit(std::vector<Cell> cells);
 
     Cell cursor() const { return cursor_; }
     void setCursor(Cell cell);
@@ -64,6 +66,7 @@ private:
     std::vector<Cell> framed_;
     std::vector<Cell> marked_;
     std::vector<Cell> preview_;
+    std::vector<Cell> boxExit_;
 };
 
 } // namespace tarvo::ui

@@ -319,10 +319,11 @@ QWidget* LevelEditor::makePalette()
         }
     }
     auto* tools = new QButtonGroup(palette);
-    const char* names[] = {QT_TRANSLATE_NOOP("LevelEditor", "Pen"), QT_TRANSLATE_NOOP("LevelEditor", "Line"),
-                           QT_TRANSLATE_NOOP("LevelEditor", "Rectangle"),
-                           QT_TRANSLATE_NOOP("LevelEditor", "Start snake")};
-    for (int i = 0; i < 4; ++i) {
+    const char* names[] = {
+        QT_TRANSLATE_NOOP("LevelEditor", "Pen"),       QT_TRANSLATE_NOOP("LevelEditor", "Line"),
+        QT_TRANSLATE_NOOP("LevelEditor", "Rectangle"), QT_TRANSLATE_NOOP("LevelEditor", "Start snake"),
+        QT_TRANSLATE_NOOP("LevelEditor", "Box exit"),  QT_TRANSLATE_NOOP("LevelEditor", "Door")};
+    for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(palette);
         b->setObjectName(QStringLiteral("tool%1").arg(i));
         b->setText(text(names[i]));
@@ -330,7 +331,7 @@ QWidget* LevelEditor::makePalette()
         tools->addButton(b);
         connect(b, &QToolButton::clicked, this, [this, i] { setTool(static_cast<Tool>(i)); });
         toolButtons_.push_back(b);
-        grid->addWidget(b, row + 1, i * 5, 1, 5);
+        grid->addWidget(b, row + 1 + i / 4, (i % 4) * 5, 1, 5);
     }
     toolButtons_.front()->setChecked(true);
     return palette;
@@ -517,6 +518,14 @@ QWidget* LevelEditor::makeSteps()
         });
     });
     buttons->addWidget(remove);
+    for (const int by : {-1, 1}) {
+        auto* move = new QPushButton(by < 0 ? QStringLiteral("↑") : QStringLiteral("↓"), this);
+        move->setObjectName(by < 0 ? QStringLiteral("stepUp") : QStringLiteral("stepDown"));
+        move->setAutoDefault(false);
+        move->setMaximumWidth(32);
+        connect(move, &QPushButton::clicked, this, [this, by] { moveStep(by); });
+        buttons->addWidget(move);
+    }
     column->addLayout(buttons);
     return page;
 }
@@ -624,6 +633,7 @@ void LevelEditor::selectLevel(int index)
 void LevelEditor::refresh()
 {
     board_->showLevel(level(), drawingStep());
+    board_->setBoxExit(box_exit_cells(level()));
     std::vector<Cell> marked;
     for (const LevelProblem& p : check_level(level()))
         if (p.cell.col != 0)
@@ -727,6 +737,11 @@ void LevelEditor::pressed(Cell cell, Qt::MouseButton button)
     strokeLast_ = cell;
     clearing_ = button == Qt::RightButton;
     stroking_ = true;
+    if (tool_ == Tool::box_exit || tool_ == Tool::door) {
+        stroking_ = false;
+        placeBoxExit(cell, clearing_);
+        return;
+    }
     if (tool_ == Tool::start) {
         stroking_ = false;
         PackLevel moved = level();
@@ -744,6 +759,27 @@ void LevelEditor::pressed(Cell cell, Qt::MouseButton button)
         placeAt(cell, clearing_);
     else
         board_->setPreview({cell});
+}
+
+void LevelEditor::placeBoxExit(Cell cell, bool clear)
+{
+    PackLevel changed = level();
+    bool done = false;
+    if (tool_ == Tool::box_exit && clear) {
+        clear_box_exit(changed);
+        done = true;
+    } else if (tool_ == Tool::box_exit) {
+        done = set_box_exit(changed, cell);
+    } else {
+        done = toggle_box_door(changed, cell);
+    }
+    if (!done) {
+        status_->setText(text(QT_TRANSLATE_NOOP(
+            "LevelEditor", "The box exit opens inside the fence, with at most four doors; place it first.")));
+        return;
+    }
+    changeLevel(text(QT_TRANSLATE_NOOP("LevelEditor", "Change the box exit")),
+                [changed](PackLevel& l) { l = changed; });
 }
 
 void LevelEditor::placeAt(Cell cell, bool clear)
@@ -835,6 +871,17 @@ void LevelEditor::moveLevel(int by)
     change(text(QT_TRANSLATE_NOOP("LevelEditor", "Move a level")), [this, to](LevelPack& p) {
         std::swap(p.levels[static_cast<std::size_t>(level_)], p.levels[static_cast<std::size_t>(to)]);
         level_ = to;
+    });
+}
+
+void LevelEditor::moveStep(int by)
+{
+    const int to = step_ + by;
+    if (step_ < 0 || to < 0 || to >= static_cast<int>(level().steps.size()))
+        return;
+    changeLevel(text(QT_TRANSLATE_NOOP("LevelEditor", "Move a step")), [this, to](PackLevel& l) {
+        std::swap(l.steps[static_cast<std::size_t>(step_)], l.steps[static_cast<std::size_t>(to)]);
+        step_ = to;
     });
 }
 

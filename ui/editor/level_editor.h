@@ -40,7 +40,7 @@ public:
         std::function<QString(const QString& suggested)> chooseExportFile;
     };
 
-    enum class Tool { pen, line, rectangle, start };
+    enum class Tool { pen, line, rectangle, start, box_exit, door };
 
     LevelEditor(QWidget* parent, LevelPack pack, Services services);
     ~LevelEditor() override;
@@ -65,6 +65,7 @@ public:
     void duplicateLevel();
     void deleteLevel();
     void moveLevel(int by);
+    void moveStep(int by);
     void selectLevel(int index);
 
     // What is wrong with level `index`, in the player's words; empty: none.
@@ -105,6 +106,9 @@ private:
     void dragged(Cell cell);
     void released(Cell cell);
     void placeAt(Cell cell, bool clear);
+    // The box exit's tool places its exit (the right button takes it away),
+    // the door's tool adds or takes away a door.
+    void placeBoxExit(Cell cell, bool clear);
     // A palette row's key: its first piece, or the next one in the row.
     void paletteKey(int qtKey);
     bool askToKeepChanges();
