@@ -87,7 +87,7 @@ TEST_F(PackFolderTest, AMissingFolderListsNothingAndTheListingIsBounded)
 {
     EXPECT_TRUE(PackFolder(dir_ / "missing").list().empty());
     for (std::size_t k = 0; k < max_listed_packs + 5; ++k)
-        put("p" + std::to_string(1000 + k) + ".tarvo2-levels", "not a pack");
+        put(std::string("p").append(std::to_string(1000 + k)).append(".tarvo2-levels"), "not a pack");
     EXPECT_EQ(PackFolder(folder_).list().size(), max_listed_packs);
 }
 
