@@ -29,6 +29,16 @@ constexpr Direction heading(std::uint8_t stored_direction)
     return static_cast<Direction>(stored_direction);
 }
 
+// The step a heading takes on the board: columns and rows.
+constexpr int column_step(Direction d)
+{
+    return d == Direction::right ? 1 : (d == Direction::left ? -1 : 0);
+}
+constexpr int row_step(Direction d)
+{
+    return d == Direction::down ? 1 : (d == Direction::up ? -1 : 0);
+}
+
 // A turn from `from` to `to` reverses the snake; the game never takes one.
 constexpr bool reverses(Direction from, Direction to)
 {

@@ -12,9 +12,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr int step_col[] = {0, 1, 0, -1}; // up, right, down, left
-constexpr int step_row[] = {-1, 0, 1, 0};
-
 bool on_board(int col, int row)
 {
     return col >= 1 && col < Board::columns && row >= 1 && row < Board::rows;
@@ -69,8 +66,8 @@ Reach reachable(const Game& g, const PackLevel& level)
     while (head < tail) {
         const Cell at = queue[head++];
         for (int d = 0; d < 4; ++d) {
-            const int col = at.col + step_col[d];
-            const int row = at.row + step_row[d];
+            const int col = at.col + column_step(static_cast<Direction>(d));
+            const int row = at.row + row_step(static_cast<Direction>(d));
             if (!on_board(col, row) || reach[index(col, row)] || !open[index(col, row)])
                 continue;
             reach[index(col, row)] = true;
@@ -83,10 +80,10 @@ Reach reachable(const Game& g, const PackLevel& level)
 void check_start(const Game& g, const PackLevel& level, std::vector<LevelProblem>& problems)
 {
     const Cell head = level.snake.front();
-    const int d = level.heading % 4;
+    const Direction d = heading(static_cast<std::uint8_t>(level.heading % 4));
     for (int i = 1; i <= start_clearance; ++i) {
-        const int col = head.col + step_col[d] * i;
-        const int row = head.row + step_row[d] * i;
+        const int col = head.col + column_step(d) * i;
+        const int row = head.row + row_step(d) * i;
         if (!on_board(col, row) || crashes(g.board.at(col, row))) {
             problems.push_back({LevelFault::start_blocked, Cell{col, row}});
             return;

@@ -12,9 +12,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr int step_col[] = {0, 1, 0, -1}; // up, right, down, left
-constexpr int step_row[] = {-1, 0, 1, 0};
-
 std::size_t cell_index(Cell c)
 {
     return static_cast<std::size_t>(c.col * Board::rows + c.row);
@@ -149,10 +146,9 @@ bool set_start(PackLevel& level, Cell head, Direction heading, int length)
 {
     if (!snake_length_range.holds(length))
         return false;
-    const int d = static_cast<int>(heading);
     std::vector<Cell> snake;
     for (int i = 0; i < length; ++i) {
-        const Cell c{head.col - step_col[d] * i, head.row - step_row[d] * i};
+        const Cell c{head.col - column_step(heading) * i, head.row - row_step(heading) * i};
         if (!start_column_range.holds(c.col) || !start_row_range.holds(c.row))
             return false;
         snake.push_back(c);

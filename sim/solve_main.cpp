@@ -14,6 +14,7 @@
 // again to OUT with each level's proof in PROOFDIR as its clear, the form a
 // shared pack proves itself in (`tarvo2-sim --check-pack OUT`).
 #include "game/board.h"
+#include "game/direction.h"
 #include "game/keys.h"
 #include "game/level_pack.h"
 #include "game/levels.h"
@@ -40,8 +41,6 @@ using namespace tarvo;
 using namespace tarvo::sim;
 
 constexpr int arrow_keys[] = {key::up, key::right, key::down, key::left};
-constexpr int step_col[] = {0, 1, 0, -1};
-constexpr int step_row[] = {-1, 0, 1, 0};
 constexpr int seeds_per_level = 40;
 constexpr int most_events = 400000;
 
@@ -99,8 +98,8 @@ int open_area(const Game& g, int col, int row, bool* tail_found = nullptr)
         todo.pop();
         ++count;
         for (int d = 0; d < 4; ++d) {
-            const int nc = c + step_col[d];
-            const int nr = r + step_row[d];
+            const int nc = c + column_step(static_cast<Direction>(d));
+            const int nr = r + row_step(static_cast<Direction>(d));
             const auto i = static_cast<std::size_t>(nc * Board::rows + nr);
             if (tail_found != nullptr && nc == tail.col && nr == tail.row && g.snake_len > 2)
                 *tail_found = true;
@@ -127,8 +126,8 @@ std::optional<int> step_toward_target(const Game& g)
     for (int d = 0; d < 4; ++d) {
         if (d == (g.snake_dir + 2) % 4)
             continue;
-        const int c = h.col + step_col[d];
-        const int r = h.row + step_row[d];
+        const int c = h.col + column_step(static_cast<Direction>(d));
+        const int r = h.row + row_step(static_cast<Direction>(d));
         const auto i = static_cast<std::size_t>(c * Board::rows + r);
         if (!inside(c, r) || !passable(g.board.at(c, r)) || first[i] >= 0)
             continue;
@@ -142,8 +141,8 @@ std::optional<int> step_toward_target(const Game& g)
         if (target(g.board.at(c, r)))
             return d0;
         for (int d = 0; d < 4; ++d) {
-            const int nc = c + step_col[d];
-            const int nr = r + step_row[d];
+            const int nc = c + column_step(static_cast<Direction>(d));
+            const int nr = r + row_step(static_cast<Direction>(d));
             const auto i = static_cast<std::size_t>(nc * Board::rows + nr);
             if (!inside(nc, nr) || first[i] >= 0 || !passable(g.board.at(nc, nr)))
                 continue;
@@ -169,8 +168,8 @@ int choose_heading(const Game& g)
         area[i] = -1;
         if (d == (g.snake_dir + 2) % 4)
             continue;
-        const int c = h.col + step_col[d];
-        const int r = h.row + step_row[d];
+        const int c = h.col + column_step(static_cast<Direction>(d));
+        const int r = h.row + row_step(static_cast<Direction>(d));
         if (!inside(c, r) || !passable(g.board.at(c, r)))
             continue;
         bool found = false;

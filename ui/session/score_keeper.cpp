@@ -1,11 +1,43 @@
 #include "ui/session/score_keeper.h"
 
+#include "game/level_pack.h"
 #include "store/ranking.h"
 #include "store/waiting_scores.h"
 #include "ui/notice/save_failure.h"
 #include "ui/session/data_folder.h"
 
+#include <string_view>
+
 namespace tarvo::ui {
+
+namespace {
+
+void addEntries(const tarvo::ScoreTable& table, std::vector<tarvo::ScoreEntry>& entries)
+{
+    for (int k = 1; k <= tarvo::score_entries; ++k)
+        entries.push_back({table.score(k), table.entry_name(k)});
+}
+
+// A pack's top-ten file: its name is made from an id (pack_top_ten_path).
+bool isPackTable(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    constexpr std::string_view prefix = "top-ten-";
+    constexpr std::string_view suffix = ".ten";
+    return name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
+           name.ends_with(suffix) &&
+           tarvo::is_pack_id(
+               std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+}
+
+void readWhole(tarvo::ScoreTable& table)
+{
+    table.open_scores();
+    table.read_scores();
+    table.close_scores();
+}
+
+} // namespace
 
 ScoreKeeper::ScoreKeeper(std::string table, std::filesystem::path waiting)
     : tablePath_(std::move(table)),
@@ -37,9 +69,7 @@ tarvo::ScoreTable& ScoreKeeper::read(const std::string& path, QWidget* window)
         return *slot;
     slot = std::make_unique<tarvo::ScoreTable>(path);
     tarvo::ScoreTable& table = *slot;
-    table.open_scores();
-    table.read_scores();
-    table.close_scores();
+    readWhole(table);
 
     // Scores wait under the name of their own table, so no table takes
     // another's.
@@ -58,24 +88,6 @@ tarvo::ScoreTable& ScoreKeeper::read(const std::string& path, QWidget* window)
     return table;
 }
 
-namespace {
-
-void addEntries(const tarvo::ScoreTable& table, std::vector<tarvo::ScoreEntry>& entries)
-{
-    for (int k = 1; k <= tarvo::score_entries; ++k)
-        entries.push_back({table.score(k), table.entry_name(k)});
-}
-
-// A pack's top-ten file: its name is made from an id (pack_top_ten_path).
-bool isPackTable(const std::filesystem::path& file)
-{
-    const std::string name = file.filename().string();
-    return name.size() == 8 + 32 + 4 && name.starts_with("top-ten-") && name.ends_with(".ten") &&
-           name.find_first_not_of("0123456789abcdef", 8) == 8 + 32;
-}
-
-} // namespace
-
 std::vector<tarvo::ScoreEntry> ScoreKeeper::everyEntry(const std::filesystem::path& packTables) const
 {
     std::vector<tarvo::ScoreEntry> entries;
@@ -92,9 +104,7 @@ std::vector<tarvo::ScoreEntry> ScoreKeeper::everyEntry(const std::filesystem::pa
             continue;
         ++read;
         tarvo::ScoreTable table(file->path());
-        table.open_scores();
-        table.read_scores();
-        table.close_scores();
+        readWhole(table);
         addEntries(table, entries);
     }
     return entries;
