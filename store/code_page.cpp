@@ -1,5 +1,7 @@
 #include "store/code_page.h"
 
+#include "store/latin_letters.h"
+
 #include <array>
 
 namespace tarvo {
@@ -81,6 +83,48 @@ TypedName typed_name(std::u32string_view typed)
         name.bytes.push_back(static_cast<char>(cp1252_upper(*byte)));
     }
     return name;
+}
+
+TypedFullName typed_full_name(std::u32string_view typed)
+{
+    TypedFullName name;
+    for (const char32_t c : typed) {
+        const std::optional<std::uint8_t> byte = cp1252_byte(c);
+        if (byte && cp1252_shown(*byte)) {
+            const std::uint8_t upper = cp1252_upper(*byte);
+            name.full.push_back(*cp1252_char(upper));
+            name.bytes.push_back(static_cast<char>(upper));
+            continue;
+        }
+        const std::optional<LatinLetter> letter = latin_letter(c);
+        if (!letter) {
+            if (!name.refused) {
+                name.refused = c;
+            }
+            continue;
+        }
+        // The upper case of a letter in the table is in it too, and is
+        // spelled as itself (ı's upper case is the code page's I).
+        const std::optional<LatinLetter> upper = latin_letter(letter->upper);
+        name.full.push_back(letter->upper);
+        name.bytes.push_back(static_cast<char>(cp1252_upper(upper ? upper->nearest : letter->nearest)));
+    }
+    return name;
+}
+
+std::string nearest_spelling(std::u32string_view name)
+{
+    std::string bytes;
+    for (const char32_t c : name) {
+        if (const std::optional<std::uint8_t> byte = cp1252_byte(c)) {
+            bytes.push_back(static_cast<char>(*byte));
+        } else if (const std::optional<LatinLetter> letter = latin_letter(c)) {
+            bytes.push_back(static_cast<char>(letter->nearest));
+        } else {
+            bytes.push_back('?');
+        }
+    }
+    return bytes;
 }
 
 std::u32string shown_name(std::string_view bytes)

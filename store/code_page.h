@@ -33,6 +33,24 @@ struct TypedName {
 };
 TypedName typed_name(std::u32string_view typed);
 
+// A name as typed into the top ten, which takes the Latin letters the code
+// page lacks as well (see store/latin_letters.h): `full` is the name with its
+// letters in upper case, `bytes` its nearest spelling in the code page for
+// the file (ŁUKASZ as LUKASZ), and `refused` the first character neither
+// holds. A name of the code page's characters alone is spelled as
+// typed_name spells it.
+struct TypedFullName {
+    std::u32string full;
+    std::string bytes;
+    std::optional<char32_t> refused;
+};
+TypedFullName typed_full_name(std::u32string_view typed);
+
+// The bytes that spell a name in the file, case kept: a character of the
+// code page as itself, a Latin letter as its nearest spelling, anything else
+// as "?".
+std::string nearest_spelling(std::u32string_view name);
+
 // A name's bytes as the table shows them: every byte that cannot be shown
 // (see cp1252_shown) becomes "?".
 std::u32string shown_name(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "store/replay_file.h"
 
 #include "store/code_page.h"
+#include "store/utf8.h"
 #include "store/whole_file.h"
 
 #include <algorithm>
@@ -86,25 +87,6 @@ bool set_field(ReplayHeader& header, std::string_view key, std::string_view valu
         (key == "first_level" ? header.first_level : key == "score" ? header.score : header.level) = *n;
     }
     return true; // keys of later versions are passed over
-}
-
-void append_utf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // "2026-12-17T04:18:33" becomes "2026-12-17-041833"; anything but digits
@@ -307,10 +289,16 @@ namespace {
 
 std::string utf8_of_entry_name(const std::string& bytes)
 {
-    std::string name;
-    for (const char32_t c : shown_name(bytes))
-        append_utf8(name, c);
-    return name;
+    return utf8_of(shown_name(bytes));
+}
+
+// A name of a replay as its table spells it, read back as the table shows
+// it: a name typed with letters the code page lacks (ŁUKASZ) is the entry of
+// its nearest spelling (LUKASZ).
+std::string spelled_as_in_table(std::string_view utf8_name)
+{
+    const std::optional<std::u32string> name = utf32_of(utf8_name);
+    return name ? utf8_of_entry_name(nearest_spelling(*name)) : std::string(utf8_name);
 }
 
 bool same_score(std::int32_t replay_score, std::int32_t entry_score)
@@ -322,7 +310,7 @@ bool same_score(std::int32_t replay_score, std::int32_t entry_score)
 bool links_to(std::int32_t score, std::string_view name, const ScoreEntry& entry)
 {
     return entry.score > 0 && same_score(score, entry.score) &&
-           unpadded_name(name) == unpadded_name(utf8_of_entry_name(entry.name));
+           unpadded_name(spelled_as_in_table(name)) == unpadded_name(utf8_of_entry_name(entry.name));
 }
 
 } // namespace

@@ -130,6 +130,61 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"undefined_byte_refused", U"a\u0090", "A", U'\u0090'}),
     [](const auto& row) { return row.param.name; });
 
+struct FullNameCase {
+    std::string name;
+    std::u32string typed;
+    std::u32string full;
+    std::string bytes;
+    std::optional<char32_t> refused;
+};
+
+void PrintTo(const FullNameCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class TypedFullNameTest : public ::testing::TestWithParam<FullNameCase> {};
+
+TEST_P(TypedFullNameTest, KeepsTheLettersAndSpellsThemInTheCodePage)
+{
+    const TypedFullName name = typed_full_name(GetParam().typed);
+    EXPECT_EQ(name.full, GetParam().full);
+    EXPECT_EQ(name.bytes, GetParam().bytes);
+    EXPECT_EQ(name.refused, GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TypedFullNameTest,
+    ::testing::Values(
+        FullNameCase{"polish", U"\u0142uka\u015B\u017C", U"\u0141UKA\u015A\u017B", "LUKASZ", {}},
+        FullNameCase{"czech",
+                     U"\u0159e\u017Eucha",
+                     U"\u0158E\u017DUCHA",
+                     "RE\x8E"
+                     "UCHA",
+                     {}},
+        FullNameCase{
+            "hungarian_double_acute_as_diaeresis", U"\u0151\u0171r", U"\u0150\u0170R", "\xD6\xDCR", {}},
+        FullNameCase{"turkish", U"da\u011F\u0131", U"DA\u011EI", "DAGI", {}},
+        FullNameCase{"romanian_comma_below", U"\u021Bar\u0103", U"\u021AAR\u0102", "TARA", {}},
+        FullNameCase{"vietnamese_keeps_the_mark_it_can", U"\u1EA5n", U"\u1EA4N", "\xC2N", {}},
+        FullNameCase{"stroke_d_in_capitals_is_eth", U"\u0111uro", U"\u0110URO", "\xD0URO", {}},
+        FullNameCase{"code_page_letters_as_before",
+                     U"stra\u00DFe\u00B5",
+                     U"STRA\u00DFE\u00B5",
+                     "STRA\xDF"
+                     "E\xB5",
+                     {}},
+        FullNameCase{"greek_refused", U"a\u03A9b", U"AB", "AB", U'\u03A9'},
+        FullNameCase{"ligature_refused", U"\u0133s", U"S", "S", U'\u0133'},
+        FullNameCase{"control_refused", U"a\tb", U"AB", "AB", U'\t'}),
+    [](const auto& row) { return row.param.name; });
+
+TEST(NearestSpellingTest, KeepsCaseAndMarksWhatNoLetterIs)
+{
+    EXPECT_EQ(nearest_spelling(U"\u0141uk\u00E4\u015B\u03A9"), "Luk\xE4s?");
+}
+
 TEST(ShownNameTest, ReadsBytesAsCharactersAndTheRestAsQuestionMarks)
 {
     const std::string bytes("M\xDC"

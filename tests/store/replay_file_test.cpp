@@ -87,6 +87,11 @@ TEST(ReplayHeader, FindsTheGameOfATopTenEntry)
     EXPECT_FALSE(replay_of_entry(header_of("d", 1280, "ASA"), {1280, "\xC5SA"}));
     EXPECT_TRUE(replay_of_entry(header_of("d", 70000, "MAX"), {65535, "MAX"}));
     EXPECT_FALSE(replay_of_entry(header_of("d", 0, ""), {0, "__________"}));
+    // A name typed with letters the table's code page lacks is the entry of
+    // its nearest spelling.
+    EXPECT_TRUE(replay_of_entry(header_of("d", 1280, "ŁUKASZ"), {1280, "LUKASZ ..."}));
+    EXPECT_TRUE(replay_of_entry(header_of("d", 1280, "ŐRS"), {1280, "\xD6RS ......"}));
+    EXPECT_FALSE(replay_of_entry(header_of("d", 1280, "ŁUKASZ"), {1280, "\xA3UKASZ ..."}));
 }
 
 class Folder : public TempDirTest {
