@@ -1355,9 +1355,9 @@ Grafikkarte mit
         <translation>Dein Name, bitte</translation>
     </message>
     <message>
-        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <source>“%1” cannot be stored in a name: names take only letters of the Latin alphabet, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>„%1“ kann nicht in einem Namen gespeichert werden: Die Tabelle kennt nur westeuropäische Buchstaben, Ziffern und Zeichen.</translation>
+        <translation>„%1“ kann nicht in einem Namen gespeichert werden: Namen kennen nur Buchstaben des lateinischen Alphabets, Ziffern und Zeichen.</translation>
     </message>
 </context>
 <context>

@@ -1355,9 +1355,9 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
         <translation>Escribe tu nombre</translation>
     </message>
     <message>
-        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <source>“%1” cannot be stored in a name: names take only letters of the Latin alphabet, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>«%1» no se puede guardar en un nombre: la tabla solo admite letras de Europa occidental, cifras y signos.</translation>
+        <translation>«%1» no se puede guardar en un nombre: los nombres solo admiten letras del alfabeto latino, cifras y signos.</translation>
     </message>
 </context>
 <context>

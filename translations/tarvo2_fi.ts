@@ -1355,9 +1355,9 @@ näytönohjain,
         <translation>Kirjoita nimesi</translation>
     </message>
     <message>
-        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <source>“%1” cannot be stored in a name: names take only letters of the Latin alphabet, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>”%1” ei kelpaa nimeen: taulukkoon mahtuvat vain länsieurooppalaiset kirjaimet, numerot ja merkit.</translation>
+        <translation>”%1” ei kelpaa nimeen: nimiin kelpaavat vain latinalaisen aakkoston kirjaimet, numerot ja merkit.</translation>
     </message>
 </context>
 <context>

@@ -1356,9 +1356,9 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
         <translation>Entre ton nom</translation>
     </message>
     <message>
-        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <source>“%1” cannot be stored in a name: names take only letters of the Latin alphabet, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas figurer dans un nom&#xa0;: le tableau ne connaît que les lettres d&apos;Europe de l&apos;Ouest, les chiffres et les signes.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas figurer dans un nom&#xa0;: les noms ne prennent que les lettres de l&apos;alphabet latin, les chiffres et les signes.</translation>
     </message>
 </context>
 <context>

@@ -1355,9 +1355,9 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
         <translation>Scrivi il tuo nome</translation>
     </message>
     <message>
-        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <source>“%1” cannot be stored in a name: names take only letters of the Latin alphabet, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>«%1» non può far parte di un nome: la tabella accetta solo lettere dell&apos;Europa occidentale, cifre e segni.</translation>
+        <translation>«%1» non può far parte di un nome: i nomi accettano solo lettere dell&apos;alfabeto latino, cifre e segni.</translation>
     </message>
 </context>
 <context>

@@ -1354,9 +1354,9 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
         <translation>Wpisz swoje imię</translation>
     </message>
     <message>
-        <source>“%1” cannot be stored in a name: the table holds only Western European letters, digits and signs.</source>
+        <source>“%1” cannot be stored in a name: names take only letters of the Latin alphabet, digits and signs.</source>
         <extracomment>%1 is the character that was typed and refused.</extracomment>
-        <translation>„%1” nie może znaleźć się w imieniu: tabela przyjmuje tylko litery zachodnioeuropejskie, cyfry i znaki.</translation>
+        <translation>„%1” nie może znaleźć się w imieniu: imiona przyjmują tylko litery alfabetu łacińskiego, cyfry i znaki.</translation>
     </message>
 </context>
 <context>

@@ -242,7 +242,9 @@ private slots:
 
     // Letters turn upper case as typed and at most eight characters go in.
     // The file keeps one byte a character, in the Windows-1252 code page:
-    // letters with accents are taken, letters it lacks are refused.
+    // letters with accents are taken, and Latin letters it lacks are shown
+    // as typed while the file holds their nearest spelling; letters of other
+    // alphabets are refused.
     void typedNames_data()
     {
         QTest::addColumn<QString>("typed");
@@ -276,12 +278,15 @@ private slots:
             << QString::fromUtf8("\u00df\u0178\u0152\u0160\u20ac")
             << QString::fromUtf8("\u00df\u0178\u0152\u0160\u20ac ....")
             << QByteArray("\0\xdf\x9f\x8c\x8a\x80 ....", 11);
-        QTest::newRow("letters the code page lacks are refused")
-            << QString::fromUtf8("\u0142\u00f3d\u017a") << QString::fromUtf8("\u00d3D")
-            << QString::fromUtf8("\u00d3D .......")
-            << QByteArray("\0\xd3"
-                          "D .......",
+        QTest::newRow("latin letters the code page lacks: nearest spelling in the file")
+            << QString::fromUtf8("\u0142\u00f3d\u017a") << QString::fromUtf8("\u0141\u00d3D\u0179")
+            << QString::fromUtf8("\u0141\u00d3D\u0179 .....")
+            << QByteArray("\0L\xd3"
+                          "DZ .....",
                           11);
+        QTest::newRow("letters of other alphabets are refused")
+            << QString::fromUtf8("\u03c9\u0151z") << QString::fromUtf8("\u0150Z")
+            << QString::fromUtf8("\u0150Z .......") << QByteArray("\0\xd6Z .......", 11);
     }
 
     void typedNames()
@@ -292,6 +297,7 @@ private slots:
         QFETCH(QByteArray, stored);
         offers_ = {7};
         makeWindow();
+        QSignalSpy committed(top_.get(), &Ttop_ten::nameCommitted);
         QString inBox;
         whenModalShown([&](QWidget* window) {
             auto* box = part<QLineEdit>(window, "Edit1");
@@ -303,6 +309,9 @@ private slots:
         top_->showModal();
         QCOMPARE(inBox, edit);
         QCOMPARE(part<QLabel>(top_.get(), "Label1")->text(), "1." + shown);
+        // The replay of the game is named as the table shows the name.
+        QCOMPARE(committed.count(), 1);
+        QCOMPARE(committed.at(0).at(0).toString(), shown);
         QCOMPARE(slot(readFile(path_), 1), stored);
 
         // The next run shows the name as it was typed.
@@ -344,7 +353,7 @@ private slots:
             auto* box = part<QLineEdit>(window, "Edit1");
             hiddenAtFirst = balloon->isHidden();
             typeText(box, QStringLiteral("a"));
-            typeText(box, QString::fromUtf8("\u0142"));
+            typeText(box, QString::fromUtf8("\u03a9"));
             inBox = box->text();
             text = balloon->isVisible() ? balloon->text() : QString();
             plain = drawnAsPlainText(balloon);
@@ -362,8 +371,8 @@ private slots:
         QVERIFY(hiddenAtFirst);
         QCOMPARE(inBox, QStringLiteral("A"));
         QCOMPARE(text,
-                 QString::fromUtf8("\u201c\u0142\u201d cannot be stored in a name: the table holds only "
-                                   "Western European letters, digits and signs."));
+                 QString::fromUtf8("\u201c\u03a9\u201d cannot be stored in a name: names take only letters "
+                                   "of the Latin alphabet, digits and signs."));
         QVERIFY(plain);
         QVERIFY(fits);
         QVERIFY(QRect(QPoint(0, 0), windowSize).contains(balloonRect));

@@ -315,7 +315,7 @@ private:
                 main, [](int) {}, [] { return 50; }, scores.toStdString());
             whenModalShown([&faults, rank](QWidget* shown) {
                 auto* box = part<QLineEdit>(shown, "Edit1");
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\u0142"),
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\u03a9"),
                                     Qt::NoModifier);
                 auto* balloon = part<QLabel>(shown, "nameRefusal");
                 const QString where = QStringLiteral("the refusal on row %1 ").arg(rank);

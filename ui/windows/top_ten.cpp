@@ -1,6 +1,7 @@
 #include "ui/windows/top_ten.h"
 
 #include "store/code_page.h"
+#include "store/full_names.h"
 #include "store/ranking.h"
 #include "ui/notice/save_failure.h"
 #include "ui/view/language.h"
@@ -22,13 +23,15 @@ namespace tarvo::ui {
 
 namespace {
 
-// Names take what the score file's code page can store, letters turned to
-// upper case as they are typed; any other character is refused, and the
-// window is told which one so that it can say why.
+// Names take what the score file's code page can store and the letters of
+// the Latin script it lacks that the name box's font draws (the file then
+// holds their nearest spelling), letters turned to upper case as they are
+// typed; any other character is refused, and the window is told which one so
+// that it can say why.
 class NameValidator : public QValidator {
 public:
-    NameValidator(QObject* parent, std::function<void(char32_t)> refused)
-        : QValidator(parent), refused_(std::move(refused))
+    NameValidator(QLineEdit* box, std::function<void(char32_t)> refused)
+        : QValidator(box), box_(box), refused_(std::move(refused))
     {
     }
 
@@ -37,18 +40,32 @@ public:
         // A letter typed as a base letter and a combining accent is the one
         // letter.
         const qsizetype before = input.left(pos).normalized(QString::NormalizationForm_C).size();
-        const tarvo::TypedName name =
-            tarvo::typed_name(input.normalized(QString::NormalizationForm_C).toStdU32String());
-        if (name.refused) {
-            refused_(*name.refused);
+        const tarvo::TypedFullName name =
+            tarvo::typed_full_name(input.normalized(QString::NormalizationForm_C).toStdU32String());
+        const std::optional<char32_t> refused = name.refused ? name.refused : undrawn(name.full);
+        if (refused) {
+            refused_(*refused);
             return Invalid;
         }
-        input = QString::fromStdU32String(tarvo::shown_name(name.bytes));
+        input = QString::fromStdU32String(name.full);
         pos = static_cast<int>(before);
         return Acceptable;
     }
 
 private:
+    // The first letter beyond the code page that the box's font cannot draw.
+    std::optional<char32_t> undrawn(const std::u32string& full) const
+    {
+        const QFontMetrics metrics = box_->fontMetrics();
+        for (const char32_t c : full) {
+            if (!tarvo::cp1252_byte(c) && !metrics.inFontUcs4(c)) {
+                return c;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QLineEdit* box_;
     std::function<void(char32_t)> refused_;
 };
 
@@ -115,14 +132,15 @@ QRect rowMarkRect(int k)
 }
 
 // Row k's number and name as the table shows them. A name is read in the
-// file's code page; one from the file may hold any byte, and each that is no
-// character to show (a control character, a byte the code page leaves
-// undefined) shows as "?". The name is cut where it would run into the score
-// column.
-QString rowText(int k, const std::string& name, const QFontMetrics& metrics)
+// file's code page, with the name as typed in place of the letters it spells
+// where one is kept beside the table; one from the file may hold any byte,
+// and each that is no character to show (a control character, a byte the
+// code page leaves undefined) shows as "?". The name is cut where it would
+// run into the score column.
+QString rowText(int k, const std::u32string& name, const QFontMetrics& metrics)
 {
     const QString number = QStringLiteral("%1.").arg(k);
-    QString text = number + QString::fromStdU32String(tarvo::shown_name(name));
+    QString text = number + QString::fromStdU32String(name);
     const int room = scoreLeft - rowLeft(k);
     while (text.size() > number.size() && metrics.horizontalAdvance(text) > room) {
         text.chop(1);
@@ -276,10 +294,12 @@ void Ttop_ten::showModal()
 
 void Ttop_ten::fill_table()
 {
+    const tarvo::FullNames typed = tarvo::match_full_names(*table_, tarvo::read_full_names(table_->path()));
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         // Cut as at 100 %, so a name shows the same letters at every zoom.
-        names_[i]->setText(rowText(k, table_->entry_name(k), QFontMetrics(comicFont(17))));
+        names_[i]->setText(
+            rowText(k, tarvo::shown_entry_name(*table_, k, typed), QFontMetrics(comicFont(17))));
         names_[i]->adjustSize();
         scores_[i]->setText(QString::fromStdString(table_->entry_score_text(k)));
         scores_[i]->adjustSize();
@@ -375,14 +395,31 @@ void Ttop_ten::Edit1Exit()
         return;
     }
     entering_ = false;
-    const std::string name = tarvo::typed_name(Edit1_->text().toStdU32String()).bytes;
-    const tarvo::Commit commit = tarvo::commit_name(*table_, new_rank_, name);
+    const tarvo::TypedFullName name = tarvo::typed_full_name(Edit1_->text().toStdU32String());
+    const tarvo::Commit commit = tarvo::commit_name(*table_, new_rank_, name.bytes);
+    const tarvo::FullNames typed = keepTypedName(commit.rank, name.full);
     Edit1_->hide();
     nameNote_->hide();
     Button1_->setFocus();
     fill_table();
-    emit nameCommitted(QString::fromStdU32String(tarvo::shown_name(table_->entry_name(new_rank_))));
+    // The entry the name went to: another copy's scores taken in first may
+    // have moved it.
+    const int entered = commit.rank != 0 ? commit.rank : new_rank_;
+    emit nameCommitted(QString::fromStdU32String(tarvo::shown_entry_name(*table_, entered, typed)));
     tellSaving(commit.failure, commit.waiting);
+}
+
+tarvo::FullNames Ttop_ten::keepTypedName(int rank, const std::u32string& typed)
+{
+    tarvo::FullNames names = tarvo::match_full_names(*table_, tarvo::read_full_names(table_->path()), rank);
+    if (rank < 1) {
+        return names;
+    }
+    names[static_cast<std::size_t>(rank - 1)] = typed;
+    // The table holds the name's spelling whatever becomes of this file: a
+    // name kept only there is still a name.
+    tarvo::write_full_names(*table_, names);
+    return names;
 }
 
 void Ttop_ten::tellSaving(const tarvo::FileFailure& failure, bool waiting)
@@ -453,8 +490,8 @@ void Ttop_ten::hideSaveFailure()
 void Ttop_ten::showNameRefusal(char32_t refused)
 {
     //: %1 is the character that was typed and refused.
-    nameNote_->setText(QCoreApplication::translate("Ttop_ten", "“%1” cannot be stored in a name: the "
-                                                               "table holds only Western European letters, "
+    nameNote_->setText(QCoreApplication::translate("Ttop_ten", "“%1” cannot be stored in a name: names "
+                                                               "take only letters of the Latin alphabet, "
                                                                "digits and signs.")
                            .arg(characterShown(refused)));
     // Below the box when there is room above the button, else above it.

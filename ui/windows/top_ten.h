@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/full_names.h"
 #include "store/top_ten.h"
 #include "ui/notice/save_notifier.h"
 #include "ui/sound/sound_event.h"
@@ -83,6 +84,9 @@ private:
     void showNameRefusal(char32_t refused);
     void FormActivate();
     void Edit1Exit();
+    // Keeps the name as typed for the entry at rank (0: none) beside the
+    // table, with the other entries' names as they were kept.
+    tarvo::FullNames keepTypedName(int rank, const std::u32string& typed);
     void Button1Click();
     // The row F8 shows the game of: the one chosen with Up and Down, or
     // until then the score just entered, or else the best.
