@@ -264,12 +264,15 @@ void Gamepads::press(PadButton button)
         return;
     }
     QWidget* focus = QApplication::focusWidget();
-    // With no window of the game active (the window manager gives the focus
-    // back a moment after a window closes), a modal window open takes the
-    // button, else the main window.
-    QWidget* window = focus != nullptr ? focus->window() : QApplication::activeModalWidget();
+    // A modal window open takes the button, even while the focus has not yet
+    // reached it (the window system activates a new window a moment after
+    // it shows) or has not yet come back to it; else the window that has
+    // the focus, else the main window.
+    QWidget* window = QApplication::activeModalWidget();
     if (window == nullptr)
-        window = &main_;
+        window = focus != nullptr ? focus->window() : &main_;
+    if (focus != nullptr && focus->window() != window)
+        focus = nullptr;
     if (window == &main_) {
         if (const Binding* inPlay = padBinding(button, BindingContext::play); inPlay != nullptr) {
             // P only pauses; Start also goes on, as Space does (any key would).
