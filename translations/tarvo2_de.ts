@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>KeyGuide</name>
+    <message>
+        <source>In the game:</source>
+        <translation>Im Spiel:</translation>
+    </message>
+    <message>
+        <source>In every window:</source>
+        <translation>In jedem Fenster:</translation>
+    </message>
+    <message>
+        <source>While watching a replay:</source>
+        <translation>Beim Ansehen einer Wiederholung:</translation>
+    </message>
+    <message>
+        <source>With a pad:</source>
+        <translation>Mit einem Gamepad:</translation>
+    </message>
+    <message>
+        <source>Your extra keys:</source>
+        <translation>Deine zusätzlichen Tasten:</translation>
+    </message>
+    <message>
+        <source>Keys and controls</source>
+        <translation>Tasten und Steuerung</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>KeyGuide</name>
+    <message>
+        <source>In the game:</source>
+        <translation>Pelissä:</translation>
+    </message>
+    <message>
+        <source>In every window:</source>
+        <translation>Kaikissa ikkunoissa:</translation>
+    </message>
+    <message>
+        <source>While watching a replay:</source>
+        <translation>Uusintaa katsottaessa:</translation>
+    </message>
+    <message>
+        <source>With a pad:</source>
+        <translation>Peliohjaimella:</translation>
+    </message>
+    <message>
+        <source>Your extra keys:</source>
+        <translation>Omat näppäimesi:</translation>
+    </message>
+    <message>
+        <source>Keys and controls</source>
+        <translation>Näppäimet ja ohjaimet</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>KeyGuide</name>
+    <message>
+        <source>In the game:</source>
+        <translation>En jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In every window:</source>
+        <translation>Dans toutes les fenêtres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>While watching a replay:</source>
+        <translation>En regardant un replay&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With a pad:</source>
+        <translation>Avec une manette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your extra keys:</source>
+        <translation>Tes touches en plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keys and controls</source>
+        <translation>Touches et commandes</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>KeyGuide</name>
+    <message>
+        <source>In the game:</source>
+        <translation>W grze:</translation>
+    </message>
+    <message>
+        <source>In every window:</source>
+        <translation>W każdym oknie:</translation>
+    </message>
+    <message>
+        <source>While watching a replay:</source>
+        <translation>Podczas oglądania powtórki:</translation>
+    </message>
+    <message>
+        <source>With a pad:</source>
+        <translation>Z padem:</translation>
+    </message>
+    <message>
+        <source>Your extra keys:</source>
+        <translation>Twoje dodatkowe klawisze:</translation>
+    </message>
+    <message>
+        <source>Keys and controls</source>
+        <translation>Klawisze i sterowanie</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>
