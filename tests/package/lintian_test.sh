@@ -8,7 +8,7 @@ deb=$(build_deb)
 
 # Every tag, however often it comes; lintian itself fails only when it
 # cannot check the package.
-lintian --fail-on none --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1 ||
+lintian --fail-on none --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 ||
 	fail "lintian did not run: $(cat "$scratch/lintian.log")"
 grep '^E: ' "$scratch/lintian.log" | grep -v '^E: [^ ]*: [a-z-]*copyright-file' >"$scratch/errors" || true
 [ ! -s "$scratch/errors" ] || fail "lintian errors: $(cat "$scratch/errors")"
