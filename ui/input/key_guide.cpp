@@ -50,15 +50,17 @@ QString asLine(QString words)
     return words;
 }
 
-// What a row tells: its words, a pad's button by its name and use; empty for
-// a row whose words another row tells (the Minus of "+ -: speed").
+// What a row tells: its words, after a pad's button's name; empty for a row
+// whose words another row tells (the Minus of "+ -: speed", a pad's button
+// in the other windows giving the key that says what it does).
 QString entryOf(const Binding& row)
 {
-    if (row.source == BindingSource::pad) {
-        const QString use = padButtonUse(row.button);
-        return use.isEmpty() ? QString() : padButtonName(row.button) + QStringLiteral(": ") + use;
-    }
-    return asLine(row.words.translated());
+    const QString words = row.words.translated();
+    if (words.isEmpty())
+        return {};
+    if (row.source == BindingSource::pad)
+        return padButtonName(row.button) + QStringLiteral(": ") + words;
+    return asLine(words);
 }
 
 void addTablePart(std::vector<GuideLine>& guide, const TablePart& part)
