@@ -81,6 +81,11 @@
         <source>Keys and controls</source>
         <translation>Touches et commandes</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a key or a pad&apos;s button, %2 what it does or the extra key of a command (&quot;Up: W&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditor</name>

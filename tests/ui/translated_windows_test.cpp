@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -93,7 +92,7 @@ private slots:
 
     // The guide to the keys in each language has the English guide's lines,
     // each in the language: a line may read as in English only when it is
-    // made of key names alone, or when the language writes its words so too.
+    // made of key names alone.
     void keyGuide_data()
     {
         QTest::addColumn<QString>("language");
@@ -114,7 +113,7 @@ private slots:
         QCOMPARE(translated.size(), english.size());
         for (qsizetype i = 0; i < english.size(); ++i) {
             const QString& line = english.at(i);
-            QVERIFY2(translated.at(i) != line || keyNamesOnly(line) || writtenAsInEnglish(language, line),
+            QVERIFY2(translated.at(i) != line || keyNamesOnly(line),
                      qPrintable(language + QLatin1Char(' ') + line));
         }
     }
@@ -134,16 +133,6 @@ private:
                 return false;
         }
         return true;
-    }
-
-    // The guide's lines a language writes as English does.
-    static bool writtenAsInEnglish(const QString& language, const QString& line)
-    {
-        static const std::pair<QLatin1StringView, QLatin1StringView> same[] = {
-            {QLatin1StringView("fr"), QLatin1StringView("Start: pause")}};
-        return std::any_of(std::begin(same), std::end(same), [&](const auto& entry) {
-            return entry.first == language && entry.second == line;
-        });
     }
 
     // `shown` is the translation of `source`, and a translated run has one.

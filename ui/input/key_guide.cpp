@@ -14,6 +14,14 @@ QString guideWords(const char* source)
     return QCoreApplication::translate("KeyGuide", source);
 }
 
+// A key or button and what it does ("A: play again, OK", "Up: W").
+QString keyAndUse(const QString& key, const QString& use)
+{
+    //: %1 is a key or a pad's button, %2 what it does or the extra key of a
+    //: command ("Up: W").
+    return guideWords(QT_TRANSLATE_NOOP("KeyGuide", "%1: %2")).arg(key, use);
+}
+
 // A part of the guide told from the table: its heading and the rows it tells.
 struct TablePart {
     const char* heading;
@@ -59,7 +67,7 @@ QString entryOf(const Binding& row)
     if (words.isEmpty())
         return {};
     if (row.source == BindingSource::pad)
-        return padButtonName(row.button) + QStringLiteral(": ") + words;
+        return keyAndUse(padButtonName(row.button), words);
     return asLine(words);
 }
 
@@ -85,8 +93,8 @@ void addExtraKeys(std::vector<GuideLine>& guide, const SteeringKeys& keys)
     for (int i = 0; i < steering_commands; ++i) {
         const QString name = extraKeyName(keys.key(static_cast<SteeringCommand>(i)));
         const QString key = name.isEmpty() ? QCoreApplication::translate("TKeysForm", "none") : name;
-        guide.push_back({GuideLine::Kind::entry, QCoreApplication::translate("TKeysForm", steering_names[i]) +
-                                                     QStringLiteral(": ") + key});
+        guide.push_back({GuideLine::Kind::entry,
+                         keyAndUse(QCoreApplication::translate("TKeysForm", steering_names[i]), key)});
     }
 }
 
