@@ -30,7 +30,7 @@ asan: deps
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 package: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tarvo2 tarvo2_man
+	@cmake --build $(BUILD) -j $(JOBS) --target tarvo2 tarvo2_man tarvo2_changelog tarvo2_desktop_texts
 	@cd $(BUILD) && cpack -G DEB
 
 clean:

@@ -56,6 +56,38 @@
     </message>
 </context>
 <context>
+    <name>KeyGuide</name>
+    <message>
+        <source>In the game:</source>
+        <translation>En jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In every window:</source>
+        <translation>Dans toutes les fenêtres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>While watching a replay:</source>
+        <translation>En regardant un replay&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With a pad:</source>
+        <translation>Avec une manette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your extra keys:</source>
+        <translation>Tes touches en plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keys and controls</source>
+        <translation>Touches et commandes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a key or a pad&apos;s button, %2 what it does or the extra key of a command (&quot;Up: W&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>

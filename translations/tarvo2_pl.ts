@@ -56,6 +56,38 @@
     </message>
 </context>
 <context>
+    <name>KeyGuide</name>
+    <message>
+        <source>In the game:</source>
+        <translation>W grze:</translation>
+    </message>
+    <message>
+        <source>In every window:</source>
+        <translation>W każdym oknie:</translation>
+    </message>
+    <message>
+        <source>While watching a replay:</source>
+        <translation>Podczas oglądania powtórki:</translation>
+    </message>
+    <message>
+        <source>With a pad:</source>
+        <translation>Z padem:</translation>
+    </message>
+    <message>
+        <source>Your extra keys:</source>
+        <translation>Twoje dodatkowe klawisze:</translation>
+    </message>
+    <message>
+        <source>Keys and controls</source>
+        <translation>Klawisze i sterowanie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a key or a pad&apos;s button, %2 what it does or the extra key of a command (&quot;Up: W&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelEditor</name>
     <message>
         <source>The level has no start snake.</source>

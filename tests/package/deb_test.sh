@@ -1,6 +1,7 @@
 #!/bin/sh
 # The Debian package: built by CPack from this build tree, it holds exactly
-# the program's files under /usr, declares the packages the game needs at
+# the program's files under /usr (the program in /usr/games), its changelog
+# as Debian keeps it, declares the packages the game needs at
 # run time, has no maintainer scripts, and the program unpacked from it
 # paints its main window.
 . "$(dirname "$0")/lib.sh"
@@ -8,13 +9,7 @@ need_tool cpack
 need_tool dpkg-deb
 app_id=$1
 
-cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-	fail "cpack failed: $(cat "$scratch/cpack.log")"
-set -- "$scratch"/out/*.deb
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-	fail "cpack made no single .deb: $*"
-fi
-deb=$1
+deb=$(build_deb)
 
 field() {
 	dpkg-deb -f "$deb" "$1"
@@ -54,9 +49,10 @@ expect_equal "control files" "control md5sums " "$control"
 dpkg-deb -c "$deb" >"$scratch/contents"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$scratch/files"
 {
-	echo "-rwxr-xr-x root/root ./usr/bin/tarvo2"
+	echo "-rwxr-xr-x root/root ./usr/games/tarvo2"
 	echo "-rwxr-xr-x root/root ./usr/libexec/tarvo2/tarvo2-menu"
 	echo "-rw-r--r-- root/root ./usr/share/applications/tarvo2.desktop"
+	echo "-rw-r--r-- root/root ./usr/share/doc/tarvo2/changelog.Debian.gz"
 	echo "-rw-r--r-- root/root ./usr/share/man/man6/tarvo2.6.gz"
 	echo "-rw-r--r-- root/root ./usr/share/mime/packages/tarvo2.xml"
 	echo "-rw-r--r-- root/root ./usr/share/metainfo/$app_id.metainfo.xml"
@@ -71,8 +67,15 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 expect_equal "menu command" "/usr/libexec/tarvo2/tarvo2-menu %f" \
 	"$(value_of "$root/usr/share/applications/tarvo2.desktop" Exec)"
-grep -qx "game='/usr/bin/tarvo2'" "$root/usr/libexec/tarvo2/tarvo2-menu" ||
-	fail "the menu launcher does not start /usr/bin/tarvo2"
+grep -qx "game='/usr/games/tarvo2'" "$root/usr/libexec/tarvo2/tarvo2-menu" ||
+	fail "the menu launcher does not start /usr/games/tarvo2"
+
+# The changelog's first entry is this version's, signed by the maintainer.
+changelog=$(gzip -dc "$root/usr/share/doc/tarvo2/changelog.Debian.gz")
+expect_equal "changelog entry" "tarvo2 ($(field Version)) unstable; urgency=medium" \
+	"$(printf '%s\n' "$changelog" | head -n 1)"
+printf '%s\n' "$changelog" | grep -q "^ -- $(field Maintainer)  [A-Z][a-z][a-z], [0-9]" ||
+	fail "the changelog entry is not signed by $(field Maintainer)"
 if command -v file >/dev/null 2>&1; then
 	for size in 16 32 48 64 128 256; do
 		case $(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tarvo2.png") in
@@ -94,7 +97,7 @@ status=0
 (cd "$run" && env -u windir HOME="$home" XDG_CONFIG_HOME="$home/.config" \
 	XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$scratch/runtime" \
 	QT_QPA_PLATFORM=offscreen TARVO2_EXIT_AFTER_FIRST_PAINT=1 \
-	timeout 300 "$root/usr/bin/tarvo2") >"$scratch/run.log" 2>&1 || status=$?
+	timeout 300 "$root/usr/games/tarvo2") >"$scratch/run.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the unpacked program ended with status $status: $(cat "$scratch/run.log")"
 grep -q '^first paint: ' "$scratch/run.log" ||
 	fail "the unpacked program ended without painting its main window: $(cat "$scratch/run.log")"

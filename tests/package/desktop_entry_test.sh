@@ -26,7 +26,7 @@ if ! command -v gio >/dev/null 2>&1; then
 	echo "gio is not installed: the entry is valid but was not launched"
 	exit 0
 fi
-write_stub_game "$prefix/bin/tarvo2"
+write_stub_game "$prefix/games/tarvo2"
 out=$scratch/stub.out
 data=$scratch/data
 STUB_OUT=$out XDG_DATA_HOME=$data gio launch "$entry" ||

@@ -34,6 +34,18 @@ odd_prefix() {
 	printf '%s\n' "$scratch/odd pre\"fix 'q' \$HOME *"
 }
 
+# build_deb: packs this build tree with CPack into the scratch folder and
+# prints the path of the one .deb made.
+build_deb() {
+	cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+		fail "cpack failed: $(cat "$scratch/cpack.log")"
+	set -- "$scratch"/out/*.deb
+	if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+		fail "cpack made no single .deb: $*"
+	fi
+	printf '%s\n' "$1"
+}
+
 # install_into PREFIX: installs the program's component under PREFIX.
 install_into() {
 	cmake --install "$build_dir" --component tarvo2 --prefix "$1" >"$scratch/install.log" 2>&1 ||

@@ -10,7 +10,7 @@ install_into "$prefix"
 launcher=$prefix/libexec/tarvo2/tarvo2-menu
 [ -x "$launcher" ] || fail "no launcher at $launcher"
 # The installed launcher runs the game it was installed with.
-write_stub_game "$prefix/bin/tarvo2"
+write_stub_game "$prefix/games/tarvo2"
 
 start="$scratch/start here"
 home="$scratch/home 'h' \$PATH *"

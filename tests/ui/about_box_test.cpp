@@ -1,9 +1,11 @@
+#include "ui/input/steering_keys.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/helpform.h"
 #include "window_test.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -125,6 +127,27 @@ private slots:
         QVERIFY(focusKept);
         QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_button});
         QVERIFY(about_->findChildren<Thelpform*>().isEmpty());
+    }
+
+    // The help window tells the player's extra keys as they are when it
+    // opens, not as they were when the About window was made.
+    void helpTellsTheExtraKeysAsTheyAre()
+    {
+        SteeringKeys keys;
+        TAboutBox about(main_.get(), sounds_.player(), &keys);
+        keys.useWasd();
+        QStringList lines;
+        whenModalShown([&](QWidget* window) {
+            whenModalShown([&](QWidget* help) {
+                lines = part<QPlainTextEdit>(help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+                pressKey(help, Qt::Key_Space);
+            });
+            pressKey(window, Qt::Key_Return);
+            pressKey(window, Qt::Key_Escape);
+        });
+        about.showModal();
+        QVERIFY(lines.contains(QStringLiteral("Up: W")));
+        QVERIFY(lines.contains(QStringLiteral("Pause: none")));
     }
 
     // The button marked as the default is the one Enter presses, at every

@@ -12,8 +12,9 @@ function(run_game expected_status expected_out expected_err)
   message(STATUS "tarvo2 ${ARGN}: status ${status}")
 endfunction()
 
-# Every key of the game and of the window is listed.
-set(keys "Usage: tarvo2 .*F1 or 1.*F6, 6, Esc.*F8.*F11.*Ctrl\\+Plus.*Ctrl\\+0.*Esc  *leave")
+# Every key of the game and of the window is listed, in the words of the
+# table of bindings.
+set(keys "Usage: tarvo2 .*F1 and 1 .*F6, 6 and Esc .*F11 .*F8 .*Ctrl with Plus, Minus, Equals or 0 .*Esc: leave")
 run_game(0 "${keys}" "^$" --help)
 run_game(0 "${keys}" "^$" -h)
 run_game(0 "^tarvo2 [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$" --version)

@@ -14,6 +14,7 @@
 #include "ui/pad/pad_devices.h"
 #include "ui/pad/pad_event_files.h"
 #include "ui/replay/watch_window.h"
+#include "ui/windows/helpform.h"
 #include "ui/windows/keys_form.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/textform.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -544,6 +546,22 @@ private slots:
         pad->unplug();
         QVERIFY(name->isHidden());
         QCOMPARE(keys.size(), QSize(400, 318));
+    }
+
+    // The help window's guide to the keys tells the pad's buttons while a pad
+    // is connected, and only then.
+    void helpTellsThePadWhileOneIsConnected()
+    {
+        auto pad = std::make_unique<VirtualPad>(*pads_, "Test Pad");
+        auto helpLines = [this] {
+            tarvo::ui::Thelpform help(form_.get(), [](int) {});
+            return part<QPlainTextEdit>(&help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+        };
+        const QStringList withPad = helpLines();
+        QVERIFY(withPad.contains(QStringLiteral("With a pad:")));
+        QVERIFY(withPad.contains(QStringLiteral("RT: options, next level")));
+        pad->unplug();
+        QVERIFY(!helpLines().contains(QStringLiteral("With a pad:")));
     }
 
     // Up and down go through the letters, right opens the next place, B

@@ -1,5 +1,9 @@
 #include "game/levels.h"
 #include "game/state.h"
+#include "ui/input/bindings.h"
+#include "ui/input/key_guide.h"
+#include "ui/input/steering_keys.h"
+#include "ui/main/command_line.h"
 #include "ui/windows/helpform.h"
 #include "ui/windows/ok_button.h"
 #include "window_test.h"
@@ -162,6 +166,84 @@ private slots:
             [&](QWidget* window) { QTest::mouseClick(part<OkButton>(window, "BitBtn1"), Qt::LeftButton); });
         QCOMPARE(result, 1);
         QCOMPARE(sounds_.events, std::vector<int>{tarvo::snd_button});
+    }
+
+    // Below the help text, after an empty line, the guide to the keys: the
+    // text above it is as it was, so the window's first screen is too.
+    void guideFollowsTheHelpText()
+    {
+        const QStringList lines = helpLines();
+        const qsizetype title = lines.indexOf(QStringLiteral("Keys and controls"));
+        QVERIFY(title > 0);
+        QVERIFY(lines.at(title - 1).isEmpty());
+        QVERIFY(lines.at(title - 2).startsWith(QStringLiteral("16-bit or 24-bit color")));
+        QCOMPARE(lines.mid(title), guideText(keyGuide(nullptr, false), QString(), true));
+    }
+
+    // Every row of the table with words is told, as a line of its own: the
+    // keys' and the pad's. A row without words shares a told row's (the
+    // Minus of "+ -: speed"). The pad's part comes only with a pad.
+    void guideTellsEveryRow_data()
+    {
+        QTest::addColumn<bool>("withPad");
+        QTest::newRow("without a pad") << false;
+        QTest::newRow("with a pad") << true;
+    }
+    void guideTellsEveryRow()
+    {
+        QFETCH(bool, withPad);
+        const QStringList lines = guideText(keyGuide(nullptr, withPad), QString(), false);
+        QCOMPARE(lines.contains(QStringLiteral("With a pad:")), withPad);
+        for (const Binding& row : bindings()) {
+            const bool pad = row.source == BindingSource::pad;
+            const QString words = row.words.translated();
+            if (words.isEmpty() || (pad && !withPad))
+                continue;
+            const QString told = pad ? padButtonName(row.button) + QStringLiteral(": ") + words : words;
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.compare(told, Qt::CaseInsensitive) == 0;
+            });
+            QVERIFY2(found, qPrintable(told));
+        }
+        // Each once, though four arrows share "steer, move" and four zoom
+        // keys their sentence.
+        for (const QString& line : lines)
+            QVERIFY2(line.isEmpty() || lines.count(line) == 1, qPrintable(line));
+        if (withPad) {
+            QVERIFY(lines.contains(QStringLiteral("D-pad, left stick: steer, move")));
+            QVERIFY(lines.contains(QStringLiteral("B: back")));
+        }
+    }
+
+    // The player's extra keys as they are set, when the window is given them.
+    void guideTellsTheExtraKeys()
+    {
+        SteeringKeys keys;
+        keys.useWasd();
+        Thelpform help(main_.get(), sounds_.player(), &keys);
+        const QStringList lines =
+            part<QPlainTextEdit>(&help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+        const qsizetype heading = lines.indexOf(QStringLiteral("Your extra keys:"));
+        QVERIFY(heading > 0);
+        const QStringList expected{QStringLiteral("Up: W"), QStringLiteral("Right: D"),
+                                   QStringLiteral("Down: S"), QStringLiteral("Left: A"),
+                                   QStringLiteral("Pause: none")};
+        QCOMPARE(lines.mid(heading + 1, expected.size()), expected);
+        QVERIFY(!helpLines().contains(QStringLiteral("Your extra keys:")));
+    }
+
+    // --help tells the same keys in English, from the same table, after its
+    // own first lines.
+    void usageTellsTheGuide()
+    {
+        const QString usage = QString::fromStdString(usageText());
+        QVERIFY(usage.startsWith(QStringLiteral("Usage: tarvo2 [--replay] [FILE]\n")));
+        const QString guide =
+            guideText(keyGuide(nullptr, true), QStringLiteral("  "), false).join(QLatin1Char('\n'));
+        QVERIFY(usage.endsWith(QStringLiteral("\n\n") + guide + QLatin1Char('\n')));
+        QVERIFY(usage.contains(QStringLiteral("\n  F1 and 1 start a new game\n")));
+        QVERIFY(usage.contains(QStringLiteral("\n  Esc: leave\n")));
+        QVERIFY(usage.contains(QStringLiteral("\n  RB: zoom in\n")));
     }
 
 private:

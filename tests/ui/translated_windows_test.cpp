@@ -1,5 +1,7 @@
 #include "secondary_window_driver.h"
 #include "translations/languages.h"
+#include "ui/input/key_guide.h"
+#include "ui/input/steering_keys.h"
 #include "ui/main/tform1.h"
 #include "ui/notice/save_failure.h"
 #include "ui/view/language.h"
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -87,7 +90,51 @@ private slots:
         checkSaveFailures();
     }
 
+    // The guide to the keys in each language has the English guide's lines,
+    // each in the language: a line may read as in English only when it is
+    // made of key names alone.
+    void keyGuide_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : tarvo::i18n::availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void keyGuide()
+    {
+        QFETCH(QString, language);
+        SteeringKeys keys;
+        keys.useWasd();
+        auto guide = [&keys] { return guideText(tarvo::ui::keyGuide(&keys, true), QString(), true); };
+        installLanguage({});
+        const QStringList english = guide();
+        installLanguage(language);
+        const QStringList translated = guide();
+        QCOMPARE(translated.size(), english.size());
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const QString& line = english.at(i);
+            QVERIFY2(translated.at(i) != line || keyNamesOnly(line),
+                     qPrintable(language + QLatin1Char(' ') + line));
+        }
+    }
+
 private:
+    // Whether a line of the guide names keys and nothing else ("F11",
+    // "LB", "Ctrl+0"): its words are capitals and digits, or the names on the
+    // keys and buttons that no language translates.
+    static bool keyNamesOnly(const QString& line)
+    {
+        static const QStringList names{QStringLiteral("Ctrl"), QStringLiteral("Esc"), QStringLiteral("Start"),
+                                       QStringLiteral("Back")};
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+        for (const QRegularExpressionMatch& match : word.globalMatch(line)) {
+            const QString found = match.captured();
+            if (found != found.toUpper() && !names.contains(found))
+                return false;
+        }
+        return true;
+    }
+
     // `shown` is the translation of `source`, and a translated run has one.
     void expect(const char* context, const char* source, const QString& shown)
     {
@@ -291,6 +338,10 @@ private:
             QVERIFY2(lines.contains(QString(shown).replace(QChar::Nbsp, QLatin1Char(' '))), line);
             expect("Thelpform", line, shown);
         }
+        // The guide to the keys closes the text, in the same language.
+        QStringList guide = guideText(tarvo::ui::keyGuide(nullptr, false), QString(), true);
+        guide.replaceInStrings(QString(QChar::Nbsp), QStringLiteral(" "));
+        QCOMPARE(lines.mid(lines.size() - guide.size()), guide);
     }
 
     void checkMessages(Ttextform* textform)

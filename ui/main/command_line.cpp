@@ -1,5 +1,7 @@
 #include "ui/main/command_line.h"
 
+#include "ui/input/key_guide.h"
+
 #include <algorithm>
 #include <array>
 
@@ -107,6 +109,9 @@ CommandLine readCommandLine(int argc, const char* const* argv)
 
 std::string usageText()
 {
+    // The keys are told from the table of bindings, as the help window tells
+    // them: nothing to translate yet at this point, so in English.
+    const QStringList keys = guideText(keyGuide(nullptr, true), QStringLiteral("  "), false);
     return "Usage: tarvo2 [--replay] [FILE]\n"
            "A snake arcade game: sixteen levels, training, bonus squares and a top ten.\n"
            "\n"
@@ -115,29 +120,8 @@ std::string usageText()
            "  --help               this text\n"
            "  --version            the version\n"
            "  Qt's own options (-platform NAME, -style NAME, ...) are taken as well.\n"
-           "\n"
-           "Keys in the game:\n"
-           "  arrows, keypad 8 4 6 2   steer\n"
-           "  P, Pause                 pause; any other key resumes\n"
-           "  F1 or 1                  new game (pressed again: pause)\n"
-           "  F2 or 2                  training game\n"
-           "  F3 or 3                  options (Keys... there sets extra keys)\n"
-           "  F4 or 4                  top ten\n"
-           "  F5 or 5                  help\n"
-           "  F6, 6, Esc               quit (asks first)\n"
-           "  Enter, Space             after a finished game: play again\n"
-           "Keys of the window:\n"
-           "  F8                       watch the last game (in the top ten: the chosen row's)\n"
-           "  F9                       the levels: packs of levels, import, export\n"
-           "  F11                      full screen on and off\n"
-           "  Ctrl+Plus, Ctrl+Minus    larger, smaller\n"
-           "  Ctrl+0                   back to 100 %\n"
-           "Keys while watching a replay:\n"
-           "  Space or P               pause and resume\n"
-           "  Plus, Minus              faster, slower\n"
-           "  Right                    one step of the snake, while paused\n"
-           "  N                        on to the next level\n"
-           "  Esc                      leave\n";
+           "\n" +
+           keys.join(QLatin1Char('\n')).toStdString() + "\n";
 }
 
 std::string versionText(std::string_view version)

@@ -50,9 +50,9 @@ QPushButton* textButton(QWidget* parent, const QString& caption, const QRect& pl
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound)
+TAboutBox::TAboutBox(QWidget* main, PlaySound play_sound, const SteeringKeys* extraKeys)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), playSound_(std::move(play_sound)), ProgramIcon_(nullptr),
+      main_(main), playSound_(std::move(play_sound)), extraKeys_(extraKeys), ProgramIcon_(nullptr),
       OKButton_(textButton(this, QCoreApplication::translate("TAboutBox", "OK"), QRect(9, 286, 120, 30))),
       Button1_(
           textButton(this, QCoreApplication::translate("TAboutBox", "More INFO"), QRect(136, 286, 145, 30)))
@@ -147,7 +147,7 @@ void TAboutBox::OKButtonClick()
 void TAboutBox::Button1Click()
 {
     playSound_(tarvo::snd_button);
-    Thelpform help(this, playSound_);
+    Thelpform help(this, playSound_, extraKeys_);
     help.move(pos() + ZoomLayout::of(this).zoom()(QPoint(20, 30)));
     help.exec();
 }

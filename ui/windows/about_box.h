@@ -9,12 +9,15 @@ class QPushButton;
 
 namespace tarvo::ui {
 
+class SteeringKeys;
+
 // The About window: the title picture, the credit lines, "OK" and
-// "More INFO" (which opens the help window on top of it).
+// "More INFO" (which opens the help window on top of it). The help window
+// tells the player's extra keys as they are when it opens, when given them.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    TAboutBox(QWidget* main, PlaySound play_sound);
+    TAboutBox(QWidget* main, PlaySound play_sound, const SteeringKeys* extraKeys = nullptr);
 
     // The title picture shown at the top of the window.
     void setProgramIcon(const QPixmap& picture);
@@ -34,6 +37,7 @@ private:
 
     QWidget* main_;
     PlaySound playSound_;
+    const SteeringKeys* extraKeys_;
     bool shownBefore_ = false;
     QLabel* ProgramIcon_;
     QPushButton* OKButton_;

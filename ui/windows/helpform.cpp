@@ -1,5 +1,7 @@
 #include "ui/windows/helpform.h"
 
+#include "ui/input/key_guide.h"
+#include "ui/pad/gamepads.h"
 #include "ui/view/look.h"
 #include "ui/view/zoom_layout.h"
 #include "ui/windows/ok_button.h"
@@ -71,9 +73,18 @@ bool closesHelp(const QKeyEvent* event)
     }
 }
 
+// The guide to the keys after the help text, told from the table of
+// bindings, with the pad's buttons while a pad is connected.
+QStringList keyGuideLines(const QWidget* parent, const SteeringKeys* extraKeys)
+{
+    const Gamepads* pads = Gamepads::of(parent);
+    const bool withPad = pads != nullptr && !pads->connected().isEmpty();
+    return guideText(keyGuide(extraKeys, withPad), QString(), true);
+}
+
 } // namespace
 
-Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
+Thelpform::Thelpform(QWidget* parent, PlaySound play_sound, const SteeringKeys* extraKeys)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       playSound_(std::move(play_sound)), Memo1_(new QPlainTextEdit(this)), BitBtn1_(new OkButton(this))
 {
@@ -109,6 +120,7 @@ Thelpform::Thelpform(QWidget* parent, PlaySound play_sound)
     for (const char* piece : help_text) {
         lines << (*piece == '\0' ? QString() : QCoreApplication::translate("Thelpform", piece));
     }
+    lines << QString() << keyGuideLines(parent, extraKeys);
     Memo1_->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1_->moveCursor(QTextCursor::Start);
     Memo1_->verticalScrollBar()->setValue(0);

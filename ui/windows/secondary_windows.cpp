@@ -17,7 +17,7 @@ void SecondaryWindows::make(const Parts& parts)
 {
     textform_ = new Ttextform(parts.main, parts.play);
     textform_->setObjectName(QStringLiteral("textform"));
-    aboutBox_ = new TAboutBox(parts.main, parts.play);
+    aboutBox_ = new TAboutBox(parts.main, parts.play, parts.steeringKeys);
     aboutBox_->setObjectName(QStringLiteral("AboutBox"));
     textform2_ = new Ttextform2(parts.main, parts.play, parts.stopGameTimers);
     textform2_->setObjectName(QStringLiteral("textform2"));
