@@ -9,6 +9,7 @@
 #include "sim/recorder.h"
 #include "sim/replay_player.h"
 #include "store/replay_file.h"
+#include "store/top_ten.h"
 #include "store/whole_file.h"
 #include "ui/main/tform1.h"
 #include "ui/replay/watch_window.h"
@@ -545,6 +546,61 @@ private slots:
         const std::int64_t moves = countLines(shortGame(), "tick1");
         QCOMPARE(window.rows()[0].moves, moves);
         QCOMPARE(tarvo::ReplayFolder(folder).index()[0].moves, moves);
+    }
+
+    // F7 is the window's: it opens the list over the main window without
+    // resuming a paused game, and over the top ten on its chosen row's game.
+    void f7OpensTheListOfGames()
+    {
+        const std::string replay = shortGame();
+        const std::int32_t score = tarvo::read_replay_header(replay).header->score;
+        const std::string named =
+            "# tarvo2 replay 1\n# name: ANNA\n" + replay.substr(std::string("# tarvo2 replay 1\n").size());
+        const std::filesystem::path folder = files.filePath("replays").toStdString();
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove(files.filePath("Tarvo.ten").toStdString());
+        const tarvo::ReplayFolder replays(folder);
+        const std::filesystem::path anna = replays.save(named, *tarvo::read_replay_header(named).header).path;
+        savedGames(folder, 1);
+        tarvo::ScoreTable table(files.filePath("Tarvo.ten").toStdString());
+        table.set_entry_name("ANNA", 1);
+        table.set_score(1, score);
+        table.open_scores();
+        table.close_scores();
+
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QTRY_VERIFY(form->session().timer1().isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_P);
+        QVERIFY(!form->session().timer1().isEnabled());
+
+        std::optional<int> chosen;
+        const auto readList = [&chosen] {
+            if (auto* list = qobject_cast<YourGamesWindow*>(QApplication::activeModalWidget())) {
+                chosen = list->chosenRow();
+                list->done(0);
+            }
+        };
+        QTimer::singleShot(0, readList);
+        QTest::keyClick(form.get(), Qt::Key_F7);
+        QCOMPARE(chosen, std::optional<int>(0));
+        QVERIFY(!form->session().timer1().isEnabled());
+
+        chosen.reset();
+        QTimer::singleShot(0, [&] {
+            QWidget* topTen = QApplication::activeModalWidget();
+            QTimer::singleShot(0, readList);
+            QTest::keyClick(topTen, Qt::Key_F7);
+            qobject_cast<QDialog*>(topTen)->done(1);
+        });
+        QTest::keyClick(form.get(), Qt::Key_F4);
+        // The older game, ANNA's, is the second row.
+        QCOMPARE(chosen, std::optional<int>(1));
+        QVERIFY(std::filesystem::exists(anna));
     }
 
 private:
