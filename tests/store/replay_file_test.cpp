@@ -438,6 +438,19 @@ TEST_F(Folder, RemovingTakesOnlyWhatTheIndexNames)
     EXPECT_FALSE(fs::exists(mine));
     EXPECT_TRUE(folder().index().empty());
     EXPECT_TRUE(fs::exists(stray));
+
+    // A link the index names leaves the index; it and its target stay.
+    const fs::path outside = path("precious.txt");
+    testing::write_file(outside, testing::bytes_of("keep me"));
+    const fs::path link = path("replays") / "2026-12-19-100000-3.tarvo2-replay";
+    fs::create_symlink(outside, link);
+    ReplayIndexRow row{link.filename().string(), "", 3, "", false};
+    testing::write_file(path("replays") / std::string(replay_index_file),
+                        testing::bytes_of(format_replay_index({&row, 1})));
+    EXPECT_FALSE(folder().remove(link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(text_of(outside), "keep me");
+    EXPECT_TRUE(folder().index().empty());
 }
 
 TEST_F(Folder, AnExportIsTheFileByteForByte)
