@@ -142,7 +142,6 @@ void WatchWindow::placeSeekBar()
 
 void WatchWindow::showSeekBar()
 {
-    totalMoves_ = std::max<std::int64_t>(totalMoves_, 0);
     const QSignalBlocker quiet(seekBar_);
     seekBar_->setRange(
         0, static_cast<int>(std::min<std::int64_t>(totalMoves_, std::numeric_limits<int>::max())));
@@ -413,6 +412,10 @@ void WatchWindow::seekTo(std::int64_t move)
     timer_->stop();
     skipping_ = false;
     seekTarget_ = std::clamp<std::int64_t>(move, 0, totalMoves_);
+    if (seekTarget_ >= totalMoves_ && player_->at_end()) {
+        refreshCaption();
+        return;
+    }
     // Back (or to where a move's lines are part played): again from the start.
     if (seekTarget_ <= player_->movement_ticks())
         restartPlayer();
