@@ -300,7 +300,8 @@ void YourGamesWindow::countSlice()
     const tarvo::ReplayText file = tarvo::read_replay_file(parts_.folder / pending->file);
     tarvo::ReplayIndexRow counted =
         file.failure || file.too_large ? *pending : tarvo::detailed_row(*pending, file.text);
-    // A file that cannot be counted shows nothing for its moves and time.
+    // A file that cannot be read counts as no moves and no time: it is not
+    // read again each time the list shows.
     counted.moves = std::max<std::int64_t>(counted.moves, 0);
     counted.play_ms = std::max<std::int64_t>(counted.play_ms, 0);
     *pending = std::move(counted);
