@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -341,16 +342,23 @@ namespace {
 // The replays' index: a text file of the game's own in the replays folder,
 // index.tarvo2-replays, written whole (a new file renamed over the old):
 //
-//   # tarvo2 replay index 1
-//   2026-12-17-041833-1280.tarvo2-replay<TAB>0<TAB><TAB>1280<TAB>ANNA
+//   # tarvo2 replay index 2
+//   2026-12-17-041833-1280.tarvo2-replay<TAB>0<TAB><TAB>1280<TAB>ANNA<TAB>game<TAB>3<TAB><TAB>412<TAB>98000
 //
 // then one line a replay the game saved, in the order saved: the file's name
 // in the folder (the game's own pattern), the keep mark (0 or 1), the pack of
 // levels of its top-ten row ("" or "builtin"), the score and the name
-// entered (UTF-8, may be empty). A file larger than max_replay_index_bytes,
-// with more than max_replay_index_rows rows, or with any line that is not of
-// this form, is not trusted: the index is made anew from the folder.
-constexpr std::string_view index_magic = "# tarvo2 replay index 1";
+// entered (UTF-8, may be empty); then the kind of game, the level reached,
+// the id of the pack played ("" for the built-in levels), the moves and the
+// milliseconds of play (both empty when not known). An index of format 1
+// has only the first five fields a line and is read as well. A file larger
+// than max_replay_index_bytes, with more than max_replay_index_rows rows, or
+// with any line that is not of this form, is not trusted: the index is made
+// anew from the folder.
+constexpr std::string_view index_magic_1 = "# tarvo2 replay index 1";
+constexpr std::string_view index_magic = "# tarvo2 replay index 2";
+constexpr std::size_t fields_1 = 5;
+constexpr std::size_t fields_2 = 10;
 constexpr std::size_t longest_index_text = 256;
 
 bool printable_field(std::string_view text)
@@ -367,22 +375,47 @@ std::vector<std::string_view> fields_of(std::string_view line)
     for (std::size_t at = 0;;) {
         const std::size_t tab = line.find('\t', at);
         fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
-        if (tab == std::string_view::npos || fields.size() > 5)
+        if (tab == std::string_view::npos || fields.size() > fields_2)
             return fields;
         at = tab + 1;
     }
 }
 
-std::optional<ReplayIndexRow> index_row(std::string_view line)
+// A count of the index: digits, or empty for one not known (-1).
+std::optional<std::int64_t> count_field(std::string_view text)
+{
+    if (text.empty())
+        return -1;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ReplayIndexRow> index_row(std::string_view line, std::size_t field_count)
 {
     const std::vector<std::string_view> f = fields_of(line);
-    if (f.size() != 5 || !is_own_replay_name(f[0]) || (f[1] != "0" && f[1] != "1") ||
+    if (f.size() != field_count || !is_own_replay_name(f[0]) || (f[1] != "0" && f[1] != "1") ||
         !printable_field(f[2]) || !printable_field(f[4]))
         return std::nullopt;
     const std::optional<std::int32_t> score = number(f[3]);
     if (!score || *score < 0)
         return std::nullopt;
-    return ReplayIndexRow{std::string(f[0]), std::string(f[2]), *score, std::string(f[4]), f[1] == "1"};
+    ReplayIndexRow row{std::string(f[0]), std::string(f[2]), *score, std::string(f[4]), f[1] == "1"};
+    if (field_count == fields_1)
+        return row;
+    const std::optional<std::int32_t> level = number(f[6]);
+    const std::optional<std::int64_t> moves = count_field(f[8]);
+    const std::optional<std::int64_t> play_ms = count_field(f[9]);
+    if (!printable_field(f[5]) || !level || *level < 0 || !printable_field(f[7]) || !moves || !play_ms)
+        return std::nullopt;
+    row.kind = f[5];
+    row.level = *level;
+    row.pack_id = f[7];
+    row.moves = *moves;
+    row.play_ms = *play_ms;
+    return row;
 }
 
 std::string index_text(std::string_view text)
@@ -511,12 +544,23 @@ bool is_own_replay_name(std::string_view name)
 
 std::string format_replay_index(std::span<const ReplayIndexRow> rows)
 {
+    const auto count = [](std::int64_t n) { return n < 0 ? std::string() : std::to_string(n); };
     std::string out = std::string(index_magic) + '\n';
     for (const ReplayIndexRow& row : rows) {
         out.append(row.file).append(row.keep ? "\t1\t" : "\t0\t").append(index_text(row.pack)).append("\t");
         out.append(std::to_string(std::max(row.score, 0)))
             .append("\t")
             .append(index_text(row.name))
+            .append("\t")
+            .append(index_text(row.kind))
+            .append("\t")
+            .append(std::to_string(std::max(row.level, 0)))
+            .append("\t")
+            .append(index_text(row.pack_id))
+            .append("\t")
+            .append(count(row.moves))
+            .append("\t")
+            .append(count(row.play_ms))
             .append("\n");
     }
     return out;
@@ -528,11 +572,12 @@ std::optional<std::vector<ReplayIndexRow>> parse_replay_index(std::string_view t
         return std::nullopt;
     std::size_t at = 0;
     const std::optional<std::string_view> first = next_line(text, at);
-    if (!first || *first != index_magic)
+    if (!first || (*first != index_magic && *first != index_magic_1))
         return std::nullopt;
+    const std::size_t field_count = *first == index_magic ? fields_2 : fields_1;
     std::vector<ReplayIndexRow> rows;
     while (const std::optional<std::string_view> line = next_line(text, at)) {
-        std::optional<ReplayIndexRow> row = index_row(*line);
+        std::optional<ReplayIndexRow> row = index_row(*line, field_count);
         if (!row || rows.size() == max_replay_index_rows)
             return std::nullopt;
         const bool twice = std::any_of(rows.begin(), rows.end(),
@@ -542,6 +587,76 @@ std::optional<std::vector<ReplayIndexRow>> parse_replay_index(std::string_view t
         rows.push_back(std::move(*row));
     }
     return rows;
+}
+
+ReplayTally tally_replay(std::string_view text)
+{
+    ReplayTally tally;
+    std::size_t at = 0;
+    while (const std::optional<std::string_view> line = next_line(text, at)) {
+        const std::size_t hash = line->find('#');
+        const std::string_view command = trimmed(line->substr(0, std::min(hash, line->size())));
+        if (command.empty())
+            continue;
+        if (command == "tick1" || command.substr(0, 6) == "tick1 " || command.substr(0, 6) == "tick1\t")
+            ++tally.moves;
+        if (hash == std::string_view::npos)
+            continue;
+        // A call's line tells the milliseconds since the one before: "# +MS".
+        const std::string_view comment = line->substr(hash);
+        const std::size_t plus = comment.find('+');
+        if (plus == std::string_view::npos)
+            continue;
+        std::int64_t ms = 0;
+        const char* start = comment.data() + plus + 1;
+        std::from_chars(start, comment.data() + comment.size(), ms);
+        if (ms > 0 && tally.play_ms <= std::numeric_limits<std::int64_t>::max() - ms)
+            tally.play_ms += ms;
+    }
+    return tally;
+}
+
+ReplayIndexRow index_row_of(std::string file, const ReplayHeader& header, std::string_view text)
+{
+    const ReplayTally tally = tally_replay(text);
+    ReplayIndexRow row{std::move(file), "", std::max(header.score, 0), index_text(header.name), false};
+    row.kind = index_text(header.kind);
+    row.level = std::max(header.level, 0);
+    row.pack_id = index_text(header.pack_id);
+    row.moves = tally.moves;
+    row.play_ms = tally.play_ms;
+    return row;
+}
+
+ReplayIndexRow detailed_row(ReplayIndexRow row, std::string_view text)
+{
+    const HeaderReading reading = read_replay_header(text);
+    if (!reading.header)
+        return row;
+    ReplayIndexRow detailed = index_row_of(row.file, *reading.header, text);
+    detailed.pack = std::move(row.pack);
+    detailed.score = row.score;
+    detailed.name = std::move(row.name);
+    detailed.keep = row.keep;
+    return detailed;
+}
+
+std::string ReplayIndexRow::date() const
+{
+    // YYYY-MM-DD-HHMMSS...
+    if (file.size() < 17)
+        return {};
+    return file.substr(0, 10) + ' ' + file.substr(11, 2) + ':' + file.substr(13, 2) + ':' +
+           file.substr(15, 2);
+}
+
+bool is_replay_date(std::string_view text)
+{
+    // 2026-12-17T04:18:33
+    return text.size() == 19 && digits(text.substr(0, 4), 4) && text[4] == '-' &&
+           digits(text.substr(5, 2), 2) && text[7] == '-' && digits(text.substr(8, 2), 2) &&
+           text[10] == 'T' && digits(text.substr(11, 2), 2) && text[13] == ':' &&
+           digits(text.substr(14, 2), 2) && text[16] == ':' && digits(text.substr(17, 2), 2);
 }
 
 std::vector<ReplayIndexRow> ReplayFolder::index() const
@@ -570,6 +685,9 @@ std::vector<ReplayIndexRow> ReplayFolder::index() const
             if (const HeaderReading reading = read_replay_header(*start); reading.header) {
                 row.score = std::max(reading.header->score, 0);
                 row.name = index_text(reading.header->name);
+                row.kind = index_text(reading.header->kind);
+                row.level = std::max(reading.header->level, 0);
+                row.pack_id = index_text(reading.header->pack_id);
             }
         rows.push_back(std::move(row));
     }
@@ -598,7 +716,7 @@ void ReplayFolder::remove_stale_parts() const
     }
 }
 
-ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader& header) const
+ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader& header, bool keep) const
 {
     std::error_code error;
     fs::create_directories(folder_, error);
@@ -643,7 +761,8 @@ ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader
         while_index_held();
     const std::string file = path.filename().string();
     std::erase_if(rows, [&file](const ReplayIndexRow& r) { return r.file == file; });
-    rows.push_back({file, "", std::max(header.score, 0), index_text(header.name), false});
+    rows.push_back(index_row_of(file, header, text));
+    rows.back().keep = keep;
     if (rows.size() > max_replay_index_rows)
         rows.erase(rows.begin());
     write_index(rows);
@@ -688,6 +807,81 @@ FileFailure ReplayFolder::set_keep(const fs::path& saved, bool keep) const
         return {FileProblem::missing, ENOENT};
     row->keep = keep;
     return write_index(rows);
+}
+
+ReplayFolder::Saved ReplayFolder::import_replay(std::string_view text, const ReplayHeader& header,
+                                                std::string_view today) const
+{
+    // The file's name is the game's own, whatever the header says.
+    ReplayHeader named = header;
+    named.date = is_replay_date(header.date) ? header.date : std::string(today);
+    if (!is_own_replay_name(file_name(file_stem(named), 1)))
+        return {folder_, {FileProblem::other, EINVAL}};
+    return save(text, named, true);
+}
+
+namespace {
+
+// The index's row of a file, and the file when it is a regular one.
+std::vector<ReplayIndexRow>::iterator row_of(std::vector<ReplayIndexRow>& rows, const fs::path& saved)
+{
+    const std::string file = saved.filename().string();
+    return std::find_if(rows.begin(), rows.end(),
+                        [&file](const ReplayIndexRow& r) { return r.file == file; });
+}
+
+} // namespace
+
+FileFailure ReplayFolder::remove(const fs::path& saved) const
+{
+    const IndexLock held(folder_);
+    std::vector<ReplayIndexRow> rows = index();
+    const auto row = row_of(rows, saved);
+    if (row == rows.end())
+        return {FileProblem::missing, ENOENT};
+    // A link is never removed nor followed; it leaves the index.
+    const fs::path path = folder_ / row->file;
+    std::error_code error;
+    if (regular_file_at(path) && !fs::remove(path, error) && regular_file_at(path))
+        return {FileProblem::other, error ? error.value() : EIO};
+    rows.erase(row);
+    return write_index(rows);
+}
+
+FileFailure ReplayFolder::export_copy(const fs::path& saved, const fs::path& to) const
+{
+    std::vector<ReplayIndexRow> rows = index();
+    const auto row = row_of(rows, saved);
+    const fs::path path = row == rows.end() ? fs::path() : folder_ / row->file;
+    if (row == rows.end() || !regular_file_at(path))
+        return {FileProblem::missing, ENOENT};
+    const ReplayText file = read_replay_file(path);
+    if (file.failure || file.too_large)
+        return file.failure ? file.failure : FileFailure{FileProblem::other, EFBIG};
+    return replace_whole_file(to, file.text);
+}
+
+FileFailure ReplayFolder::set_tallies(std::span<const ReplayIndexRow> detailed) const
+{
+    const IndexLock held(folder_);
+    std::vector<ReplayIndexRow> rows = index();
+    bool changed = false;
+    for (ReplayIndexRow& row : rows) {
+        if (row.has_tally())
+            continue;
+        const auto found = std::find_if(detailed.begin(), detailed.end(), [&row](const ReplayIndexRow& d) {
+            return d.file == row.file && d.has_tally();
+        });
+        if (found == detailed.end())
+            continue;
+        row.kind = found->kind;
+        row.level = found->level;
+        row.pack_id = found->pack_id;
+        row.moves = found->moves;
+        row.play_ms = found->play_ms;
+        changed = true;
+    }
+    return changed ? write_index(rows) : FileFailure{};
 }
 
 std::vector<StoredReplay> ReplayFolder::list() const

@@ -126,16 +126,38 @@ struct StoredReplay {
     ReplayHeader header;
 };
 
+// What a replay's script adds up to: its moves (movement ticks) and the
+// milliseconds of play the recording kept between its lines.
+struct ReplayTally {
+    std::int64_t moves = 0;
+    std::int64_t play_ms = 0;
+
+    friend bool operator==(const ReplayTally&, const ReplayTally&) = default;
+};
+ReplayTally tally_replay(std::string_view text);
+
 // One replay the game saved, as its folder's index keeps it: the file's name
 // in the folder, the top-ten row it is the game of (the pack of levels: ""
 // or "builtin"; the name as entered, UTF-8; the score) and whether the player
-// asked to keep it.
+// asked to keep it. Rows written since the index's format 2 also hold what
+// the list of games shows: the kind of game, the level reached, the id of
+// the pack played ("" for the built-in levels), the moves and the playing
+// time; a row of an older index has moves and play_ms of -1 (not known).
 struct ReplayIndexRow {
     std::string file;
     std::string pack;
     std::int32_t score = 0;
     std::string name;
     bool keep = false;
+    std::string kind = {};
+    std::int32_t level = 0;
+    std::string pack_id = {};
+    std::int64_t moves = -1;
+    std::int64_t play_ms = -1;
+
+    bool has_tally() const { return moves >= 0 && play_ms >= 0; }
+    // The moment the game began, from the file's name: 2026-12-17 04:18:33.
+    std::string date() const;
 
     friend bool operator==(const ReplayIndexRow&, const ReplayIndexRow&) = default;
 };
@@ -145,6 +167,13 @@ struct ReplayIndexRow {
 inline constexpr std::string_view replay_index_file = "index.tarvo2-replays";
 inline constexpr std::size_t max_replay_index_bytes = 1024 * 1024;
 inline constexpr std::size_t max_replay_index_rows = 10000;
+// The index's row of a replay's header and text.
+ReplayIndexRow index_row_of(std::string file, const ReplayHeader& header, std::string_view text);
+// A row of an older index with its details taken from the replay's text
+// (its header and its tally); the row as it was when the text is no replay.
+ReplayIndexRow detailed_row(ReplayIndexRow row, std::string_view text);
+// Whether a text is a date as the game writes it: 2026-12-17T04:18:33.
+bool is_replay_date(std::string_view text);
 std::string format_replay_index(std::span<const ReplayIndexRow> rows);
 std::optional<std::vector<ReplayIndexRow>> parse_replay_index(std::string_view text);
 
@@ -174,7 +203,22 @@ public:
         std::filesystem::path path;
         FileFailure failure;
     };
-    Saved save(std::string_view text, const ReplayHeader& header) const;
+    Saved save(std::string_view text, const ReplayHeader& header, bool keep = false) const;
+
+    // A replay from elsewhere, already checked by the caller: saved under a
+    // fresh name of the game's own (its header's date, or `today` when that
+    // is not a date), added to the index and kept.
+    Saved import_replay(std::string_view text, const ReplayHeader& header, std::string_view today) const;
+
+    // Removes a replay the index names, and its row; nothing else.
+    FileFailure remove(const std::filesystem::path& saved) const;
+
+    // Writes a copy of a replay the index names to `to`, byte for byte.
+    FileFailure export_copy(const std::filesystem::path& saved, const std::filesystem::path& to) const;
+
+    // The rows of `detailed` whose tally was counted since (an older index
+    // knew none) go into the index.
+    FileFailure set_tallies(std::span<const ReplayIndexRow> detailed) const;
 
     // Writes a saved replay anew with `name` (UTF-8, without the table's
     // padding) in its header and links it to that name in the index. Only a

@@ -799,6 +799,10 @@
         <source>F9 shows the levels</source>
         <translation>F9 zeigt die Level</translation>
     </message>
+    <message>
+        <source>F7 lists your games</source>
+        <translation>F7 listet deine Spiele</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1493,6 +1497,145 @@ Grafikkarte mit
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Das Levelpaket in dieser Wiederholung ist nicht das, auf dem sie aufgenommen wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>YourGames</name>
+    <message>
+        <source>game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>eingebaut</translation>
+    </message>
+    <message>
+        <source>Replays (*.tarvo2-replay)</source>
+        <translation>Wiederholungen (*.tarvo2-replay)</translation>
+    </message>
+    <message>
+        <source>Export a replay</source>
+        <translation>Eine Wiederholung exportieren</translation>
+    </message>
+    <message>
+        <source>Import a replay</source>
+        <translation>Eine Wiederholung importieren</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Deine Spiele</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 with the score %2?</source>
+        <extracomment>%1 is the date of the game, %2 its score.</extracomment>
+        <translation>Das Spiel vom %1 mit %2 Punkten löschen?</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted.</source>
+        <translation>Das Spiel konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The game is deleted.</source>
+        <translation>Das Spiel ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The game is saved as %1.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Das Spiel ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>This game is kept however many games follow.</source>
+        <translation>Dieses Spiel bleibt, wie viele Spiele auch folgen.</translation>
+    </message>
+    <message>
+        <source>This game goes once enough newer games are saved.</source>
+        <translation>Dieses Spiel verschwindet, sobald genug neuere Spiele gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2</source>
+        <extracomment>%1 is a file name, %2 why it is no replay the game plays.</extracomment>
+        <translation>%1 wurde nicht importiert: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in the replays folder.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 konnte nicht im Ordner der Wiederholungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is imported and kept.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 ist importiert und wird behalten.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@
         <source>F9 shows the levels</source>
         <translation>F9 muestra los niveles</translation>
     </message>
+    <message>
+        <source>F7 lists your games</source>
+        <translation>F7 muestra tus partidas</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1493,6 +1497,145 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>El paquete de niveles de esta repetición no es el de la grabación.</translation>
+    </message>
+</context>
+<context>
+    <name>YourGames</name>
+    <message>
+        <source>game</source>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>entrenamiento</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>integrado</translation>
+    </message>
+    <message>
+        <source>Replays (*.tarvo2-replay)</source>
+        <translation>Repeticiones (*.tarvo2-replay)</translation>
+    </message>
+    <message>
+        <source>Export a replay</source>
+        <translation>Exportar una repetición</translation>
+    </message>
+    <message>
+        <source>Import a replay</source>
+        <translation>Importar una repetición</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Tus partidas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 with the score %2?</source>
+        <extracomment>%1 is the date of the game, %2 its score.</extracomment>
+        <translation>¿Borrar la partida del %1 con %2 puntos?</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted.</source>
+        <translation>No se pudo borrar la partida.</translation>
+    </message>
+    <message>
+        <source>The game is deleted.</source>
+        <translation>La partida está borrada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>The game is saved as %1.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>La partida está guardada como %1.</translation>
+    </message>
+    <message>
+        <source>This game is kept however many games follow.</source>
+        <translation>Esta partida se conserva por muchas partidas que sigan.</translation>
+    </message>
+    <message>
+        <source>This game goes once enough newer games are saved.</source>
+        <translation>Esta partida se borrará cuando se guarden bastantes partidas más nuevas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Comprobando %1...</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2</source>
+        <extracomment>%1 is a file name, %2 why it is no replay the game plays.</extracomment>
+        <translation>%1 no se ha importado: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in the replays folder.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>No se pudo guardar %1 en la carpeta de repeticiones.</translation>
+    </message>
+    <message>
+        <source>%1 is imported and kept.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 se ha importado y se conserva.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@
         <source>F9 shows the levels</source>
         <translation>F9 näyttää tasot</translation>
     </message>
+    <message>
+        <source>F7 lists your games</source>
+        <translation>F7 näyttää pelisi</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1493,6 +1497,145 @@ näytönohjain,
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Tämän tallenteen tasopaketti ei ole se, jolla se tallennettiin.</translation>
+    </message>
+</context>
+<context>
+    <name>YourGames</name>
+    <message>
+        <source>game</source>
+        <translation>peli</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>harjoitus</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>sisäänrakennettu</translation>
+    </message>
+    <message>
+        <source>Replays (*.tarvo2-replay)</source>
+        <translation>Uusinnat (*.tarvo2-replay)</translation>
+    </message>
+    <message>
+        <source>Export a replay</source>
+        <translation>Vie uusinta</translation>
+    </message>
+    <message>
+        <source>Import a replay</source>
+        <translation>Tuo uusinta</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Pelisi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivä</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Laji</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Paketti</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Taso</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pisteet</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Siirrot</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Katso</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Vie...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Tuo...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Säilytä</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 with the score %2?</source>
+        <extracomment>%1 is the date of the game, %2 its score.</extracomment>
+        <translation>Poistetaanko peli %1, pisteet %2?</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted.</source>
+        <translation>Peliä ei voitu poistaa.</translation>
+    </message>
+    <message>
+        <source>The game is deleted.</source>
+        <translation>Peli on poistettu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Tiedostoa %1 ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The game is saved as %1.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Peli on tallennettu nimellä %1.</translation>
+    </message>
+    <message>
+        <source>This game is kept however many games follow.</source>
+        <translation>Tämä peli säilyy, vaikka sen jälkeen pelattaisiin kuinka monta peliä.</translation>
+    </message>
+    <message>
+        <source>This game goes once enough newer games are saved.</source>
+        <translation>Tämä peli poistuu, kun tarpeeksi uudempia pelejä on tallennettu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Tiedostoa %1 ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Tarkistetaan %1...</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2</source>
+        <extracomment>%1 is a file name, %2 why it is no replay the game plays.</extracomment>
+        <translation>Tiedostoa %1 ei tuotu: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in the replays folder.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Tiedostoa %1 ei voitu tallentaa uusintojen kansioon.</translation>
+    </message>
+    <message>
+        <source>%1 is imported and kept.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 on tuotu ja säilytetään.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@
         <source>F9 shows the levels</source>
         <translation>F9 montre les niveaux</translation>
     </message>
+    <message>
+        <source>F7 lists your games</source>
+        <translation>F7 liste tes parties</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1494,6 +1498,145 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Le pack de niveaux de ce replay n’est pas celui de l’enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>YourGames</name>
+    <message>
+        <source>game</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>entraînement</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>intégré</translation>
+    </message>
+    <message>
+        <source>Replays (*.tarvo2-replay)</source>
+        <translation>Replays (*.tarvo2-replay)</translation>
+    </message>
+    <message>
+        <source>Export a replay</source>
+        <translation>Exporter un replay</translation>
+    </message>
+    <message>
+        <source>Import a replay</source>
+        <translation>Importer un replay</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Tes parties</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 with the score %2?</source>
+        <extracomment>%1 is the date of the game, %2 its score.</extracomment>
+        <translation>Supprimer la partie du %1 au score de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted.</source>
+        <translation>La partie n&apos;a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The game is deleted.</source>
+        <translation>La partie est supprimée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The game is saved as %1.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>La partie est enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>This game is kept however many games follow.</source>
+        <translation>Cette partie est gardée, quel que soit le nombre de parties qui suivent.</translation>
+    </message>
+    <message>
+        <source>This game goes once enough newer games are saved.</source>
+        <translation>Cette partie partira quand assez de parties plus récentes seront enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Vérification de %1...</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2</source>
+        <extracomment>%1 is a file name, %2 why it is no replay the game plays.</extracomment>
+        <translation>%1 n&apos;est pas importé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in the replays folder.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 n&apos;a pas pu être enregistré dans le dossier des replays.</translation>
+    </message>
+    <message>
+        <source>%1 is imported and kept.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 est importé et gardé.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@
         <source>F9 shows the levels</source>
         <translation>F9 mostra i livelli</translation>
     </message>
+    <message>
+        <source>F7 lists your games</source>
+        <translation>F7 elenca le tue partite</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1493,6 +1497,145 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
     <message>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Il pacchetto di livelli di questo replay non è quello della registrazione.</translation>
+    </message>
+</context>
+<context>
+    <name>YourGames</name>
+    <message>
+        <source>game</source>
+        <translation>partita</translation>
+    </message>
+    <message>
+        <source>training</source>
+        <translation>allenamento</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>integrato</translation>
+    </message>
+    <message>
+        <source>Replays (*.tarvo2-replay)</source>
+        <translation>Replay (*.tarvo2-replay)</translation>
+    </message>
+    <message>
+        <source>Export a replay</source>
+        <translation>Esporta un replay</translation>
+    </message>
+    <message>
+        <source>Import a replay</source>
+        <translation>Importa un replay</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Le tue partite</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Pacchetto</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Passi</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 with the score %2?</source>
+        <extracomment>%1 is the date of the game, %2 its score.</extracomment>
+        <translation>Eliminare la partita del %1 con %2 punti?</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted.</source>
+        <translation>Non è stato possibile eliminare la partita.</translation>
+    </message>
+    <message>
+        <source>The game is deleted.</source>
+        <translation>La partita è eliminata.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Non è stato possibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>The game is saved as %1.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>La partita è salvata come %1.</translation>
+    </message>
+    <message>
+        <source>This game is kept however many games follow.</source>
+        <translation>Questa partita è conservata, per quante partite seguano.</translation>
+    </message>
+    <message>
+        <source>This game goes once enough newer games are saved.</source>
+        <translation>Questa partita se ne andrà quando saranno salvate abbastanza partite più recenti.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Non è possibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Controllo di %1...</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2</source>
+        <extracomment>%1 is a file name, %2 why it is no replay the game plays.</extracomment>
+        <translation>%1 non è stato importato: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in the replays folder.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Non è stato possibile salvare %1 nella cartella dei replay.</translation>
+    </message>
+    <message>
+        <source>%1 is imported and kept.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>%1 è importato e conservato.</translation>
     </message>
 </context>
 <context>

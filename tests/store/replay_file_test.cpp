@@ -387,5 +387,108 @@ TEST_F(Folder, ANameIsAddedToASavedReplay)
     EXPECT_TRUE(folder().index().back().keep);
 }
 
+// The index keeps what the list of games shows, counted once as a game is
+// saved; an index of format 1 still reads, its tallies not known.
+TEST_F(Folder, TheIndexKeepsEachGamesDetails)
+{
+    ReplayHeader h = header_of("2026-12-17T04:18:33", 40, "EVE");
+    h.kind = "training";
+    const std::string script = "seed 1\nclick training # +5\ntick1 # +100\ntick2 # +7\ntick1 # +200\n";
+    const ReplayFolder::Saved saved = folder().save(format_replay_header(h) + script, h);
+    ASSERT_FALSE(saved.failure);
+    const std::vector<ReplayIndexRow> rows = folder().index();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].kind, "training");
+    EXPECT_EQ(rows[0].level, 5);
+    EXPECT_EQ(rows[0].moves, 2);
+    EXPECT_EQ(rows[0].play_ms, 312);
+    EXPECT_EQ(rows[0].date(), "2026-12-17 04:18:33");
+    EXPECT_EQ(parse_replay_index(format_replay_index(rows)), rows);
+
+    const fs::path index = path("replays") / std::string(replay_index_file);
+    testing::write_file(index, testing::bytes_of("# tarvo2 replay index 1\n" +
+                                                 saved.path.filename().string() + "\t1\t\t40\tEVE\n"));
+    std::vector<ReplayIndexRow> old = folder().index();
+    ASSERT_EQ(old.size(), 1U);
+    EXPECT_TRUE(old[0].keep);
+    EXPECT_FALSE(old[0].has_tally());
+    const ReplayIndexRow counted = detailed_row(old[0], text_of(saved.path));
+    EXPECT_EQ(counted.moves, 2);
+    EXPECT_TRUE(counted.keep);
+    EXPECT_FALSE(folder().set_tallies({&counted, 1}));
+    old = folder().index();
+    EXPECT_EQ(old[0].play_ms, 312);
+    EXPECT_EQ(old[0].kind, "training");
+    EXPECT_TRUE(old[0].keep);
+}
+
+TEST(ReplayTally, CountsOnlyTheScriptsLines)
+{
+    // A header's '+' and a tick1 inside a comment are not the script's.
+    EXPECT_EQ(tally_replay("# tarvo2 replay 1\n# name: A+99\n#| tick1 # +5\nkey Up # +12\ntick1\n"
+                           "tick10 # +x\n  tick1 # +3\n"),
+              (ReplayTally{2, 15}));
+}
+
+// Deleting from the list removes the file the index names and its row,
+// never a stray file of the folder nor a link's target.
+TEST_F(Folder, RemovingTakesOnlyWhatTheIndexNames)
+{
+    const fs::path mine = save(header_of("2026-12-17T04:18:33", 5, "EVE"));
+    const fs::path stray = path("replays") / "2026-12-18-100000-9.tarvo2-replay";
+    testing::write_file(stray, testing::bytes_of(format_replay_header(header_of("2026-12-18T10:00:00", 9))));
+    EXPECT_TRUE(folder().remove(stray));
+    EXPECT_TRUE(fs::exists(stray));
+    EXPECT_FALSE(folder().remove(mine));
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_TRUE(folder().index().empty());
+    EXPECT_TRUE(fs::exists(stray));
+
+    // A link the index names leaves the index; it and its target stay.
+    const fs::path outside = path("precious.txt");
+    testing::write_file(outside, testing::bytes_of("keep me"));
+    const fs::path link = path("replays") / "2026-12-19-100000-3.tarvo2-replay";
+    fs::create_symlink(outside, link);
+    ReplayIndexRow row{link.filename().string(), "", 3, "", false};
+    testing::write_file(path("replays") / std::string(replay_index_file),
+                        testing::bytes_of(format_replay_index({&row, 1})));
+    EXPECT_FALSE(folder().remove(link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(text_of(outside), "keep me");
+    EXPECT_TRUE(folder().index().empty());
+}
+
+TEST_F(Folder, AnExportIsTheFileByteForByte)
+{
+    ReplayHeader h = header_of("2026-12-17T04:18:33", 5, "J\xC3\x84RVI");
+    const std::string text = format_replay_header(h) + "seed 1\r\nkey Up # +1\n\x01\xff";
+    const ReplayFolder::Saved saved = folder().save(text, h);
+    ASSERT_FALSE(saved.failure);
+    const fs::path to = path("shared") / "copy.tarvo2-replay";
+    fs::create_directories(to.parent_path());
+    EXPECT_FALSE(folder().export_copy(saved.path, to));
+    EXPECT_EQ(text_of(to), text);
+    EXPECT_TRUE(folder().export_copy(path("replays") / "2026-01-01-000000-1.tarvo2-replay", to));
+}
+
+// An imported game gets a name of the game's own (a header's date that is
+// none gives way to today's) and is kept by every prune that follows.
+TEST_F(Folder, AnImportedGameIsKeptThroughLaterGames)
+{
+    ReplayHeader h = header_of("../../x", 77, "GUEST");
+    const std::string text = format_replay_header(h) + "seed 1\ntick1 # +40\n";
+    const ReplayFolder::Saved imported = folder().import_replay(text, h, "2026-11-30T08:00:00");
+    ASSERT_FALSE(imported.failure);
+    EXPECT_EQ(imported.path.filename(), "2026-11-30-080000-77.tarvo2-replay");
+    EXPECT_EQ(text_of(imported.path), text);
+    EXPECT_TRUE(folder().index()[0].keep);
+    for (int i = 0; i < 60; ++i)
+        save(header_of("2026-12-17T04:" + std::to_string(10 + i / 10) + ":0" + std::to_string(i % 10), i));
+    folder().prune({}, 50);
+    EXPECT_TRUE(fs::exists(imported.path));
+    EXPECT_EQ(folder().index().size(), 51U);
+    EXPECT_TRUE(folder().import_replay(text, h, "not a date").failure);
+}
+
 } // namespace
 } // namespace tarvo

@@ -59,6 +59,9 @@ private slots:
         QTest::addColumn<WindowCommand>("command");
         QTest::newRow("F11") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << WindowCommand::full_screen;
         QTest::newRow("F8") << int(Qt::Key_F8) << Qt::KeyboardModifiers() << WindowCommand::replays;
+        QTest::newRow("F7") << int(Qt::Key_F7) << Qt::KeyboardModifiers() << WindowCommand::your_games;
+        QTest::newRow("Ctrl+F7") << int(Qt::Key_F7) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                 << WindowCommand::none;
         QTest::newRow("Ctrl+Equal") << int(Qt::Key_Equal) << Qt::KeyboardModifiers(Qt::ControlModifier)
                                     << WindowCommand::zoom_in;
         QTest::newRow("Ctrl+Shift+Plus")
@@ -90,7 +93,8 @@ private slots:
                                 "Esc: leave"));
         QCOMPARE(watchCommand(Qt::Key_P), WatchCommand::pause);
         QCOMPARE(watchCommand(Qt::Key_Equal), WatchCommand::faster);
-        QCOMPARE(watchCommand(Qt::Key_Left), WatchCommand::none);
+        QCOMPARE(watchCommand(Qt::Key_Left), WatchCommand::step_back);
+        QCOMPARE(watchCommand(Qt::Key_Up), WatchCommand::none);
     }
 
     // The Keys window's fixed keys and pad controls, Start included.

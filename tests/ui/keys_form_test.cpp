@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("a letter") << up << int('W') << int('W') << QString();
         QTest::newRow("a digit without a command") << up << int('8') << int('8') << QString();
         QTest::newRow("keypad 5") << SteeringCommand::down << 0x65 << 0x65 << QString();
-        QTest::newRow("a function key without a command") << pause << 0x76 << 0x76 << QString();
+        QTest::newRow("a function key without a command") << pause << 0x7B << 0x7B << QString();
         QTest::newRow("punctuation") << SteeringCommand::left << 0xBC << 0 << QString();
         QTest::newRow("the W place under AZERTY") << up << int('W') << int('Z') << QString();
         QTest::newRow("F1") << up << key::f1 << key::f1 << "F1 cannot be chosen: F1 and 1 start a new game.";
@@ -87,6 +87,8 @@ private slots:
             << pause << 0x7A << 0x7A << "F11 cannot be chosen: F11 switches full screen.";
         QTest::newRow("F8, the window's replays")
             << pause << 0x77 << 0x77 << "F8 cannot be chosen: F8 shows the replays.";
+        QTest::newRow("F7, the window's list of games")
+            << pause << 0x76 << 0x76 << "F7 cannot be chosen: F7 lists your games.";
         QTest::newRow("Minus, a zoom key with Ctrl")
             << up << 0xBD << 0 << "Minus cannot be chosen: " + zoomKeys;
         QTest::newRow("Equal, a zoom key with Ctrl")

@@ -9,8 +9,11 @@
 #include "sim/recorder.h"
 #include "sim/replay_player.h"
 #include "store/replay_file.h"
+#include "store/top_ten.h"
+#include "store/whole_file.h"
 #include "ui/main/tform1.h"
 #include "ui/replay/watch_window.h"
+#include "ui/replay/your_games.h"
 #include "ui/view/zoom.h"
 #include "ui/windows/textform.h"
 #include "ui/windows/textform2.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +35,7 @@
 using tarvo::Game;
 using tarvo::ui::TForm1;
 using tarvo::ui::WatchWindow;
+using tarvo::ui::YourGamesWindow;
 
 namespace {
 
@@ -40,6 +45,53 @@ int countLines(const std::string& text, const std::string& command)
     for (std::size_t at = 0; (at = text.find('\n' + command, at)) != std::string::npos; ++at)
         ++n;
     return n;
+}
+
+// What a replay's game is just after a move, played forward from the start
+// (the last move: the end).
+struct Moment {
+    tarvo::Board board;
+    std::int32_t score;
+    std::int32_t lives;
+    std::int32_t level;
+    std::int64_t moves;
+    std::size_t position;
+
+    friend bool operator==(const Moment& a, const Moment& b)
+    {
+        return a.board.cells == b.board.cells && a.score == b.score && a.lives == b.lives &&
+               a.level == b.level && a.moves == b.moves && a.position == b.position;
+    }
+};
+
+Moment momentOf(const tarvo::sim::ReplayPlayer& p)
+{
+    const Game& g = p.game();
+    return {g.board, g.score, g.lives, g.level, p.movement_ticks(), p.position()};
+}
+
+Moment playedForwardTo(const std::string& replay, std::int64_t move, bool toTheEnd = false)
+{
+    tarvo::sim::ReplayPlayer p(replay);
+    while ((toTheEnd || p.movement_ticks() < move) && p.step()) {
+    }
+    return momentOf(p);
+}
+
+std::string fileText(const std::filesystem::path& path)
+{
+    return tarvo::read_replay_file(path).text;
+}
+
+// A replays folder with the short game saved in it `count` times.
+std::vector<std::filesystem::path> savedGames(const std::filesystem::path& folder, int count)
+{
+    const std::string replay = shortGame();
+    const tarvo::ReplayHeader header = *tarvo::read_replay_header(replay).header;
+    std::vector<std::filesystem::path> saved;
+    for (int i = 0; i < count; ++i)
+        saved.push_back(tarvo::ReplayFolder(folder).save(replay, header).path);
+    return saved;
 }
 
 } // namespace
@@ -303,6 +355,252 @@ private slots:
         const auto* longCaption = longName.findChild<QLabel*>(QStringLiteral("Caption"));
         QVERIFY(longCaption->x() + longCaption->width() <= longName.width());
         QVERIFY(longCaption->text().contains(QChar(0x2026)));
+    }
+
+    // A jump back ends on the board playing forward reaches; Left undoes
+    // Right; a jump to the last move is the end.
+    void jumpsAreExact()
+    {
+        const std::string replay = shortGame();
+        WatchWindow window(main_.get(), replay, sounds_.player());
+        window.show();
+        QTRY_VERIFY(!window.checking());
+        window.togglePause();
+        const std::int64_t all = window.moves();
+        QCOMPARE(all, static_cast<std::int64_t>(countLines(replay, "tick1")));
+        auto* bar = window.findChild<QSlider*>(QStringLiteral("SeekBar"));
+        QVERIFY(bar->isVisible() && bar->isEnabled());
+        QCOMPARE(bar->maximum(), static_cast<int>(all));
+
+        window.seekTo(all);
+        QTRY_VERIFY(!window.seeking());
+        QVERIFY(window.finished());
+        QVERIFY(momentOf(window.player()) == playedForwardTo(replay, all, true));
+        QCOMPARE(bar->value(), static_cast<int>(all));
+
+        for (const std::int64_t move : {all / 2, std::int64_t{1}, all - 1, std::int64_t{0}}) {
+            window.seekTo(move);
+            QTRY_VERIFY(!window.seeking());
+            QVERIFY2(momentOf(window.player()) == playedForwardTo(replay, move),
+                     qPrintable(QString::number(move)));
+        }
+
+        // The bar jumps as well, forward and back.
+        bar->setValue(static_cast<int>(all / 3));
+        QTRY_VERIFY(!window.seeking());
+        QVERIFY(momentOf(window.player()) == playedForwardTo(replay, all / 3));
+
+        // Left after Right: the same board; Left alone: the move before.
+        QVERIFY(window.paused());
+        QTest::keyClick(&window, Qt::Key_Right);
+        QVERIFY(momentOf(window.player()) == playedForwardTo(replay, all / 3 + 1));
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTRY_VERIFY(!window.seeking());
+        QVERIFY(momentOf(window.player()) == playedForwardTo(replay, all / 3));
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTRY_VERIFY(!window.seeking());
+        QVERIFY(momentOf(window.player()) == playedForwardTo(replay, all / 3 - 1));
+        QCOMPARE(bar->value(), static_cast<int>(all / 3 - 1));
+        QVERIFY(window.paused());
+    }
+
+    // A long jump back runs in slices: the window answers in between.
+    void aLongJumpDoesNotBlock()
+    {
+        // The short game is left unfinished: calls may follow its last move.
+        std::string replay = shortGame();
+        for (int i = 0; i < 3 * WatchWindow::slice_steps; ++i)
+            replay += "call set_paused 1 # +1\n";
+        WatchWindow window(main_.get(), replay, sounds_.player());
+        window.show();
+        QTRY_VERIFY(!window.checking());
+        QCOMPARE(window.problem(), QString());
+        window.togglePause();
+        window.seekTo(window.moves());
+        QVERIFY(window.seeking());
+        QTRY_VERIFY(!window.seeking());
+        QVERIFY(window.finished());
+    }
+
+    // F7's list: the index's games, newest first, with their details; every
+    // action works on the chosen row and on nothing else.
+    void theListOfGamesActs()
+    {
+        const std::filesystem::path folder = files.filePath("games").toStdString();
+        const std::vector<std::filesystem::path> saved = savedGames(folder, 2);
+        const std::filesystem::path stray = folder / "2026-01-01-000000-7.tarvo2-replay";
+        tarvo::replace_whole_file(stray, shortGame());
+        std::vector<std::filesystem::path> watched;
+        QString chosenFile;
+        QStringList questions;
+        YourGamesWindow::Parts parts;
+        parts.folder = folder;
+        parts.watch = [&watched](const std::filesystem::path& p) { watched.push_back(p); };
+        parts.chooseFile = [&chosenFile](bool, const QString&) { return chosenFile; };
+        parts.confirm = [&questions](const QString& q) {
+            questions.append(q);
+            return true;
+        };
+        YourGamesWindow window(main_.get(), sounds_.player(), parts);
+        window.reload();
+        QCOMPARE(window.rows().size(), std::size_t{2});
+        QCOMPARE(window.rows()[0].file, saved[1].filename().string());
+        QCOMPARE(window.rows()[0].moves, static_cast<std::int64_t>(countLines(shortGame(), "tick1")));
+        QCOMPARE(window.rows()[0].kind, std::string("game"));
+        QCOMPARE(window.chosenRow(), 0);
+
+        window.chooseRow(1);
+        window.watchClick();
+        QCOMPARE(watched, std::vector<std::filesystem::path>{saved[0]});
+
+        chosenFile = files.filePath("shared copy.tarvo2-replay");
+        window.exportClick();
+        QCOMPARE(fileText(chosenFile.toStdString()), shortGame());
+
+        window.keepClick();
+        QVERIFY(window.rows()[1].keep);
+        QCOMPARE(window.chosenRow(), 1);
+        savedGames(folder, 60);
+        tarvo::ReplayFolder(folder).prune({}, 50);
+        window.reload();
+        QVERIFY(std::filesystem::exists(saved[0]));
+        QVERIFY(!std::filesystem::exists(saved[1]));
+        QCOMPARE(window.rows().back().file, saved[0].filename().string());
+        QVERIFY(window.rows().back().keep);
+
+        window.chooseRow(static_cast<int>(window.rows().size()) - 1);
+        window.deleteClick();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(!std::filesystem::exists(saved[0]));
+        QVERIFY(std::filesystem::exists(stray));
+        QCOMPARE(window.rows().size(), std::size_t{50});
+    }
+
+    // An import is checked whole, in slices: a file that is no replay, a
+    // damaged one or one that does not play as it says is refused; a good
+    // one is copied in under a fresh name and kept.
+    void anImportIsCheckedAndKept_data()
+    {
+        const std::string game = shortGame();
+        const auto replaced = [&game](const std::string& from, const std::string& to) {
+            std::string text = game;
+            text.replace(text.find(from), from.size(), to);
+            return QByteArray::fromStdString(text);
+        };
+        QTest::addColumn<QByteArray>("replay");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("good") << QByteArray::fromStdString(game) << true;
+        QTest::newRow("not a replay") << QByteArray("\x7f"
+                                                    "ELF\x02\x01\x01")
+                                      << false;
+        QTest::newRow("another score") << replaced("# score: ", "# score: 9") << false;
+        QTest::newRow("a hostile line") << replaced("\ntick1", "\nrun 100000000\ntick1") << false;
+        QTest::newRow("cut short") << QByteArray::fromStdString(game.substr(0, game.size() / 2)) << false;
+    }
+
+    void anImportIsCheckedAndKept()
+    {
+        QFETCH(QByteArray, replay);
+        QFETCH(bool, taken);
+        const std::filesystem::path folder = files.filePath("imports").toStdString();
+        std::filesystem::remove_all(folder);
+        savedGames(folder, 1);
+        const std::filesystem::path source = files.filePath("from a friend.tarvo2-replay").toStdString();
+        tarvo::replace_whole_file(source, replay.toStdString());
+        YourGamesWindow::Parts parts;
+        parts.folder = folder;
+        parts.chooseFile = [&source](bool, const QString&) {
+            return QString::fromStdString(source.string());
+        };
+        parts.now = [] { return std::string("2026-12-20T10:00:00"); };
+        YourGamesWindow window(main_.get(), sounds_.player(), parts);
+        window.reload();
+        window.importClick();
+        QTRY_VERIFY(!window.importing());
+        QCOMPARE(window.rows().size(), taken ? std::size_t{2} : std::size_t{1});
+        QVERIFY2(window.note().contains(QLatin1String(taken ? "imported" : "not imported")),
+                 qPrintable(window.note()));
+        if (!taken)
+            return;
+        const tarvo::ReplayIndexRow& row = window.rows()[0];
+        QVERIFY(row.keep);
+        QCOMPARE(window.chosenRow(), 0);
+        QCOMPARE(fileText(folder / row.file), replay.toStdString());
+    }
+
+    // An index of an older version has no moves nor times: they are
+    // counted from the files after the window shows, and kept.
+    void anOlderIndexIsCounted()
+    {
+        const std::filesystem::path folder = files.filePath("old").toStdString();
+        const std::vector<std::filesystem::path> saved = savedGames(folder, 1);
+        tarvo::replace_whole_file(folder / std::string(tarvo::replay_index_file),
+                                  "# tarvo2 replay index 1\n" + saved[0].filename().string() +
+                                      "\t0\t\t40\tEVE\n");
+        YourGamesWindow::Parts parts;
+        parts.folder = folder;
+        YourGamesWindow window(main_.get(), sounds_.player(), parts);
+        window.reload();
+        QVERIFY(window.counting());
+        QTRY_VERIFY(!window.counting());
+        const std::int64_t moves = countLines(shortGame(), "tick1");
+        QCOMPARE(window.rows()[0].moves, moves);
+        QCOMPARE(tarvo::ReplayFolder(folder).index()[0].moves, moves);
+    }
+
+    // F7 is the window's: it opens the list over the main window without
+    // resuming a paused game, and over the top ten on its chosen row's game.
+    void f7OpensTheListOfGames()
+    {
+        const std::string replay = shortGame();
+        const std::int32_t score = tarvo::read_replay_header(replay).header->score;
+        const std::string named =
+            "# tarvo2 replay 1\n# name: ANNA\n" + replay.substr(std::string("# tarvo2 replay 1\n").size());
+        const std::filesystem::path folder = files.filePath("replays").toStdString();
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove(files.filePath("Tarvo.ten").toStdString());
+        const tarvo::ReplayFolder replays(folder);
+        const std::filesystem::path anna = replays.save(named, *tarvo::read_replay_header(named).header).path;
+        savedGames(folder, 1);
+        tarvo::ScoreTable table(files.filePath("Tarvo.ten").toStdString());
+        table.set_entry_name("ANNA", 1);
+        table.set_score(1, score);
+        table.open_scores();
+        table.close_scores();
+
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QTRY_VERIFY(form->session().timer1().isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_P);
+        QVERIFY(!form->session().timer1().isEnabled());
+
+        std::optional<int> chosen;
+        const auto readList = [&chosen] {
+            if (auto* list = qobject_cast<YourGamesWindow*>(QApplication::activeModalWidget())) {
+                chosen = list->chosenRow();
+                list->done(0);
+            }
+        };
+        QTimer::singleShot(0, readList);
+        QTest::keyClick(form.get(), Qt::Key_F7);
+        QCOMPARE(chosen, std::optional<int>(0));
+        QVERIFY(!form->session().timer1().isEnabled());
+
+        chosen.reset();
+        QTimer::singleShot(0, [&] {
+            QWidget* topTen = QApplication::activeModalWidget();
+            QTimer::singleShot(0, readList);
+            QTest::keyClick(topTen, Qt::Key_F7);
+            qobject_cast<QDialog*>(topTen)->done(1);
+        });
+        QTest::keyClick(form.get(), Qt::Key_F4);
+        // The older game, ANNA's, is the second row.
+        QCOMPARE(chosen, std::optional<int>(1));
+        QVERIFY(std::filesystem::exists(anna));
     }
 
 private:

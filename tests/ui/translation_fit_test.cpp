@@ -1,7 +1,9 @@
 #include "secondary_window_driver.h"
 #include "standalone_options.h"
+#include "store/replay_file.h"
 #include "translations/languages.h"
 #include "ui/main/tform1.h"
+#include "ui/replay/your_games.h"
 #include "ui/view/language.h"
 #include "ui/view/status_panel.h"
 #include "ui/windows/about_box.h"
@@ -116,7 +118,7 @@ constexpr Qt::Key refused_keys[] = {Qt::Key_F1,     Qt::Key_2,     Qt::Key_F3,  
                                     Qt::Key_5,      Qt::Key_F6,    Qt::Key_P,      Qt::Key_Pause,
                                     Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Up,
                                     Qt::Key_Right,  Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Tab};
-constexpr Qt::Key free_keys[] = {Qt::Key_J, Qt::Key_K, Qt::Key_F7, Qt::Key_M, Qt::Key_N};
+constexpr Qt::Key free_keys[] = {Qt::Key_J, Qt::Key_K, Qt::Key_F12, Qt::Key_M, Qt::Key_N};
 const char* const key_rows[] = {"upKey", "rightKey", "downKey", "leftKey", "pauseKey"};
 
 // The keys window in every state it shows words in: waiting, waiting for
@@ -164,8 +166,9 @@ private slots:
         QTest::addColumn<QString>("window");
         const QStringList languages = QStringList{QString()} + tarvo::i18n::availableLanguages();
         for (const QString& language : languages) {
-            for (const char* window : {"main", "options", "about", "help", "message", "introduction",
-                                       "top_ten", "game_complete", "keys", "save_failure", "top_ten_notes"}) {
+            for (const char* window :
+                 {"main", "options", "about", "help", "message", "introduction", "top_ten", "game_complete",
+                  "keys", "save_failure", "top_ten_notes", "your_games"}) {
                 const QString name = language.isEmpty() ? QStringLiteral("en") : language;
                 QTest::newRow(qPrintable(name + QLatin1Char(' ') + QLatin1String(window)))
                     << language << QString::fromLatin1(window);
@@ -247,12 +250,44 @@ private slots:
             faults << saveFailureFaults(&main);
         } else if (window == QLatin1String("top_ten_notes")) {
             faults << topTenNoteFaults(&main);
+        } else if (window == QLatin1String("your_games")) {
+            faults << yourGamesFaults(&main);
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
 private:
+    // The list of games (F7) with a game in it, and its longest notes.
+    QStringList yourGamesFaults(QWidget* main)
+    {
+        const std::filesystem::path folder = files_.filePath(QStringLiteral("games")).toStdString();
+        std::filesystem::remove_all(folder);
+        tarvo::ReplayHeader header;
+        header.date = "2026-12-17T04:18:33";
+        header.kind = "training";
+        header.score = 100799;
+        header.level = 16;
+        header.name = "WWWWWWWWWW";
+        tarvo::ReplayFolder(folder).save(tarvo::format_replay_header(header) + "seed 1\n", header);
+        YourGamesWindow::Parts parts;
+        parts.folder = folder;
+        parts.chooseFile = [this](bool, const QString&) {
+            return files_.filePath(QStringLiteral("no such folder/WWWWWWWWWWWWWWWWWWWW.tarvo2-replay"));
+        };
+        YourGamesWindow games(
+            main, [](int) {}, parts);
+        games.reload();
+        QStringList faults = textFaults(&games);
+        for (int i = 0; i < 2; ++i) {
+            games.keepClick();
+            faults << textFaults(&games);
+        }
+        games.exportClick();
+        faults << textFaults(&games);
+        return faults;
+    }
+
     // The top-ten window's note and the options window's notice when their
     // files cannot be written: a folder stands where each file belongs.
     QStringList saveFailureFaults(QWidget* main)

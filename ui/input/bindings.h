@@ -28,10 +28,19 @@ enum class BindingContext : std::uint8_t { play, a_window, watching, everywhere 
 
 // The keys the main window keeps for itself, in whichever window of the
 // program has the focus: they change the view and never reach the game.
-enum class WindowCommand : std::uint8_t { none, zoom_in, zoom_out, zoom_reset, full_screen, replays, levels };
+enum class WindowCommand : std::uint8_t {
+    none,
+    zoom_in,
+    zoom_out,
+    zoom_reset,
+    full_screen,
+    replays,
+    levels,
+    your_games,
+};
 
 // What a key does in the replay window.
-enum class WatchCommand : std::uint8_t { none, pause, faster, slower, step, next_level, leave };
+enum class WatchCommand : std::uint8_t { none, pause, faster, slower, step, step_back, next_level, leave };
 
 // A pad's controls as the game reads them: SDL's names for a pad's buttons,
 // the triggers and the left stick's directions counted as buttons once past
@@ -91,7 +100,7 @@ struct Binding {
 
 std::span<const Binding> bindings();
 
-// The window's command of a key press: F11, F9 or F8 alone, or Ctrl with Plus,
+// The window's command of a key press: F11, F9, F8 or F7 alone, or Ctrl with Plus,
 // Equals, Minus or 0 (the keypad's too); none for any other key.
 WindowCommand windowCommand(int qtKey, Qt::KeyboardModifiers modifiers);
 

@@ -27,6 +27,7 @@ inline constexpr int add = 0x6B;
 inline constexpr int subtract = 0x6D;
 inline constexpr int decimal = 0x6E;
 inline constexpr int divide = 0x6F;
+inline constexpr int f7 = 0x76;
 inline constexpr int f8 = 0x77;
 inline constexpr int f9 = 0x78;
 inline constexpr int f11 = 0x7A;

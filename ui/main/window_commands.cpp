@@ -2,6 +2,7 @@
 
 #include "ui/main/tform1.h"
 #include "ui/replay/replay_choice.h"
+#include "ui/replay/your_games.h"
 #include "ui/view/view.h"
 
 namespace tarvo::ui {
@@ -17,6 +18,10 @@ bool runWindowCommand(TForm1& form, WindowCommand command)
         return true;
     case WindowCommand::levels:
         form.showLevels();
+        return true;
+    case WindowCommand::your_games:
+        showYourGames(form, form.session().replays(), form.windows().topTen(), form.session(),
+                      [&form](int sound) { form.playSound(sound); });
         return true;
     case WindowCommand::zoom_in:
     case WindowCommand::zoom_out:

@@ -16,9 +16,12 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarvo::ui {
 
@@ -38,7 +41,8 @@ QString text(const char* source)
 
 WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSound)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      player_(std::make_unique<sim::ReplayPlayer>(replayText)), playSound_(std::move(playSound))
+      replayText_(replayText), player_(std::make_unique<sim::ReplayPlayer>(replayText)),
+      playSound_(std::move(playSound))
 {
     setObjectName(QStringLiteral("WatchWindow"));
     setWindowTitle(text(QT_TRANSLATE_NOOP("WatchWindow", "Replay")));
@@ -74,6 +78,7 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     message_->setObjectName(QStringLiteral("Message"));
     message_->setWordWrap(true);
     message_->hide();
+    placeSeekBar();
 
     clock_.start();
     timer_ = new QTimer(this);
@@ -105,6 +110,7 @@ void WatchWindow::checkSlice()
         return;
     }
     checker_->ended_as_recorded();
+    totalMoves_ = checker_->movement_ticks();
     const tarvo::ReplayProblem problem = checker_->problem();
     checker_.reset();
     message_->hide();
@@ -113,10 +119,35 @@ void WatchWindow::checkSlice()
         return;
     }
     refreshCaption();
+    showSeekBar();
     if (isVisible()) {
         clock_.restart();
         schedule();
     }
+}
+
+void WatchWindow::placeSeekBar()
+{
+    // Beside the line of keys, under the board: the keys keep their place.
+    seekBar_ = new QSlider(Qt::Horizontal, this);
+    seekBar_->setObjectName(QStringLiteral("SeekBar"));
+    // The arrows stay the window's: Left and Right step.
+    seekBar_->setFocusPolicy(Qt::NoFocus);
+    seekBar_->setEnabled(false);
+    const int keysEnd = 22 + QFontMetrics(comicFont(13, false)).horizontalAdvance(watchKeyLine());
+    const int left = std::min(keysEnd + 16, 540);
+    ZoomLayout::of(this).place(seekBar_, QRect(left, 441, 640 - left, 18));
+    connect(seekBar_, &QSlider::valueChanged, this, [this](int move) { seekTo(move); });
+}
+
+void WatchWindow::showSeekBar()
+{
+    const QSignalBlocker quiet(seekBar_);
+    seekBar_->setRange(
+        0, static_cast<int>(std::min<std::int64_t>(totalMoves_, std::numeric_limits<int>::max())));
+    seekBar_->setPageStep(std::max(1, static_cast<int>(totalMoves_ / 10)));
+    seekBar_->setEnabled(totalMoves_ > 0);
+    seekBar_->setValue(static_cast<int>(seeking_ ? seekTarget_ : player_->movement_ticks()));
 }
 
 void WatchWindow::showCheckProgress()
@@ -224,6 +255,10 @@ double WatchWindow::speedFactor() const
 
 void WatchWindow::schedule()
 {
+    if (seeking_) {
+        timer_->start(0);
+        return;
+    }
     if (paused_ || !problem_.isEmpty() || checking() || player_->at_end() || !isVisible()) {
         timer_->stop();
         return;
@@ -244,6 +279,10 @@ void WatchWindow::bankTime()
 
 void WatchWindow::advance()
 {
+    if (seeking_) {
+        seekSlice();
+        return;
+    }
     if (skipping_) {
         skipSlice();
         return;
@@ -310,6 +349,8 @@ void WatchWindow::refreshCaption()
     }
     caption_->setText(caption + rest);
     caption_->adjustSize();
+    if (!checking() && !seekBar_->isSliderDown())
+        showSeekBar();
 }
 
 void WatchWindow::togglePause()
@@ -341,7 +382,7 @@ void WatchWindow::slower()
 
 void WatchWindow::stepMove()
 {
-    if (!paused_ || checking())
+    if (!paused_ || checking() || seeking_)
         return;
     // Everything up to and including the next movement tick (a slice at
     // most: the key again goes on).
@@ -355,9 +396,66 @@ void WatchWindow::stepMove()
     refreshCaption();
 }
 
+void WatchWindow::stepBack()
+{
+    // Paused, or at the end: there the replay waits paused for the next key.
+    if (checking() || !problem_.isEmpty() || seeking_ || (!paused_ && !finished()))
+        return;
+    paused_ = true;
+    seekTo(std::max<std::int64_t>(player_->movement_ticks() - 1, 0));
+}
+
+void WatchWindow::seekTo(std::int64_t move)
+{
+    if (checking() || !problem_.isEmpty())
+        return;
+    timer_->stop();
+    skipping_ = false;
+    seekTarget_ = std::clamp<std::int64_t>(move, 0, totalMoves_);
+    if (seekTarget_ >= totalMoves_ && player_->at_end()) {
+        refreshCaption();
+        return;
+    }
+    // Back (or to where a move's lines are part played): again from the start.
+    if (seekTarget_ <= player_->movement_ticks())
+        restartPlayer();
+    seeking_ = true;
+    seekSlice();
+}
+
+void WatchWindow::restartPlayer()
+{
+    player_ = std::make_unique<sim::ReplayPlayer>(replayText_);
+    hooks_ = std::make_unique<SurfaceHooks>(*surface_, player_->driver().game(), [this](int event) {
+        if (playSound_ && player_->game().options.sound_on != 0)
+            playSound_(event);
+    });
+    player_->driver().hooks().shown = hooks_.get();
+}
+
+void WatchWindow::seekSlice()
+{
+    // The end is the last move and whatever follows it.
+    const bool toTheEnd = seekTarget_ >= totalMoves_;
+    for (int i = 0; i < slice_steps && problem_.isEmpty() && !player_->at_end() &&
+                    (toTheEnd || player_->movement_ticks() < seekTarget_);
+         ++i)
+        playStep(false);
+    if (problem_.isEmpty() && !player_->at_end() && (toTheEnd || player_->movement_ticks() < seekTarget_)) {
+        timer_->start(0);
+        return;
+    }
+    seeking_ = false;
+    replayMs_ = 0;
+    dueMs_ = std::min(static_cast<double>(player_->delay_of_next()), longest_wait_ms);
+    clock_.restart();
+    refreshCaption();
+    schedule();
+}
+
 void WatchWindow::nextLevel()
 {
-    if (finished() || checking() || !problem_.isEmpty() || skipping_)
+    if (finished() || checking() || !problem_.isEmpty() || skipping_ || seeking_)
         return;
     // On in slices of the event loop, without sound, until the level changes.
     skipping_ = true;
@@ -383,6 +481,9 @@ void WatchWindow::keyPressEvent(QKeyEvent* event)
         return;
     case WatchCommand::step:
         stepMove();
+        return;
+    case WatchCommand::step_back:
+        stepBack();
         return;
     case WatchCommand::next_level:
         nextLevel();

@@ -6,12 +6,14 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QSlider;
 class QTimer;
 
 namespace tarvo::ui {
@@ -28,7 +30,10 @@ class SurfaceHooks;
 // and checks the replay in slices of the event loop (a long one shows how
 // far the check has come); a replay that cannot be read, or that does not
 // play as it says, shows why instead. Playing, too, runs in slices: Esc
-// leaves at any moment.
+// leaves at any moment. A bar under the board shows the move reached out of
+// all moves and jumps to any move; Left steps back one move as Right steps
+// on. A jump back plays the replay again from its start, without sound and
+// in slices, so that the board is exactly the one playing forward reaches.
 class WatchWindow : public QDialog {
     Q_OBJECT
 public:
@@ -57,7 +62,16 @@ public:
     void faster();
     void slower();
     void stepMove();
+    void stepBack();
     void nextLevel();
+    // Jumps to the moment just after the given move (0: the start; the
+    // last: the end of the replay).
+    void seekTo(std::int64_t move);
+
+    // All the moves of the replay, known once it is checked.
+    std::int64_t moves() const { return totalMoves_; }
+    // Whether a jump is still being played.
+    bool seeking() const { return seeking_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,9 +90,16 @@ private:
     void bankTime();
     void schedule();
     void playStep(bool withSound);
+    // A jump's next slice of lines, without sound.
+    void seekSlice();
+    // A new player at the start of the replay, shown on the same surface.
+    void restartPlayer();
+    void placeSeekBar();
+    void showSeekBar();
     void refreshCaption();
     double speedFactor() const;
 
+    std::string replayText_;
     std::unique_ptr<sim::ReplayPlayer> player_;
     std::unique_ptr<sim::ReplayPlayer> checker_; // while the check runs
     QTimer* checkTimer_ = nullptr;
@@ -92,6 +113,10 @@ private:
     QLabel* caption_ = nullptr;
     QLabel* keysLine_ = nullptr;
     QLabel* message_ = nullptr;
+    QSlider* seekBar_ = nullptr;
+    std::int64_t totalMoves_ = 0;
+    bool seeking_ = false;
+    std::int64_t seekTarget_ = 0;
     QTimer* timer_ = nullptr;
     QElapsedTimer clock_;
     QString problem_;

@@ -194,6 +194,7 @@ void View::apply(WindowCommand command)
         break;
     case WindowCommand::replays: // the main window's
     case WindowCommand::levels:
+    case WindowCommand::your_games:
     case WindowCommand::none:
         break;
     }
