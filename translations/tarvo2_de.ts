@@ -1498,6 +1498,10 @@ Grafikkarte mit
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Das Levelpaket in dieser Wiederholung ist nicht das, auf dem sie aufgenommen wurde.</translation>
     </message>
+    <message>
+        <source>Left: one step back</source>
+        <translation>Links: ein Schritt zurück</translation>
+    </message>
 </context>
 <context>
     <name>YourGames</name>

@@ -1498,6 +1498,10 @@ color de 16 o 24 bits; y 2 MB de espacio en disco.</translation>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>El paquete de niveles de esta repetición no es el de la grabación.</translation>
     </message>
+    <message>
+        <source>Left: one step back</source>
+        <translation>Izquierda: un paso atrás</translation>
+    </message>
 </context>
 <context>
     <name>YourGames</name>

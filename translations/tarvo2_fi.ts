@@ -1498,6 +1498,10 @@ näytönohjain,
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Tämän tallenteen tasopaketti ei ole se, jolla se tallennettiin.</translation>
     </message>
+    <message>
+        <source>Left: one step back</source>
+        <translation>Vasen: askel taaksepäin</translation>
+    </message>
 </context>
 <context>
     <name>YourGames</name>

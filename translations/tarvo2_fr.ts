@@ -1499,6 +1499,10 @@ couleurs 16 ou 24 bits&#xa0;; et 2 Mo d&apos;espace disque.</translation>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Le pack de niveaux de ce replay n’est pas celui de l’enregistrement.</translation>
     </message>
+    <message>
+        <source>Left: one step back</source>
+        <translation>Gauche : un pas en arrière</translation>
+    </message>
 </context>
 <context>
     <name>YourGames</name>

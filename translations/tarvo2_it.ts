@@ -1498,6 +1498,10 @@ colori a 16 o 24 bit; e 2 MB di spazio su disco.</translation>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Il pacchetto di livelli di questo replay non è quello della registrazione.</translation>
     </message>
+    <message>
+        <source>Left: one step back</source>
+        <translation>Sinistra: un passo indietro</translation>
+    </message>
 </context>
 <context>
     <name>YourGames</name>

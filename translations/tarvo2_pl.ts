@@ -1497,6 +1497,10 @@ kolorem 16- lub 24-bitowym; i 2 MB miejsca na dysku.</translation>
         <source>The pack of levels this replay holds is not the one it was recorded on.</source>
         <translation>Pakiet poziomów w tej powtórce nie jest tym, na którym ją nagrano.</translation>
     </message>
+    <message>
+        <source>Left: one step back</source>
+        <translation>W lewo: jeden krok wstecz</translation>
+    </message>
 </context>
 <context>
     <name>YourGames</name>

@@ -89,8 +89,8 @@ private slots:
     void watching()
     {
         QCOMPARE(watchKeyLine(),
-                 QStringLiteral("Space: pause   + -: speed   Right: one step   N: next level   "
-                                "Esc: leave"));
+                 QStringLiteral("Space: pause   + -: speed   Right: one step   Left: one step back   "
+                                "N: next level   Esc: leave"));
         QCOMPARE(watchCommand(Qt::Key_P), WatchCommand::pause);
         QCOMPARE(watchCommand(Qt::Key_Equal), WatchCommand::faster);
         QCOMPARE(watchCommand(Qt::Key_Left), WatchCommand::step_back);
