@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -355,6 +356,11 @@ private slots:
         const auto* longCaption = longName.findChild<QLabel*>(QStringLiteral("Caption"));
         QVERIFY(longCaption->x() + longCaption->width() <= longName.width());
         QVERIFY(longCaption->text().contains(QChar(0x2026)));
+        // The name gives way to the seek bar, and the keys' line keeps clear of it.
+        const auto* bar = longName.findChild<QSlider*>(QStringLiteral("SeekBar"));
+        QVERIFY(!longCaption->geometry().intersects(bar->geometry()));
+        QVERIFY(
+            !longName.findChild<QLabel*>(QStringLiteral("KeysLine"))->geometry().intersects(bar->geometry()));
     }
 
     // A jump back ends on the board playing forward reaches; Left undoes
@@ -402,6 +408,13 @@ private slots:
         QVERIFY(momentOf(window.player()) == playedForwardTo(replay, all / 3 - 1));
         QCOMPARE(bar->value(), static_cast<int>(all / 3 - 1));
         QVERIFY(window.paused());
+
+        // A click on the bar jumps about there, not a page along.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        QTRY_VERIFY(!window.seeking());
+        QVERIFY2(std::abs(bar->value() - static_cast<int>(all * 3 / 4)) <= static_cast<int>(all / 8),
+                 qPrintable(QString::number(bar->value())));
+        QVERIFY(momentOf(window.player()) == playedForwardTo(replay, bar->value()));
     }
 
     // A long jump back runs in slices: the window answers in between.

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -36,6 +37,26 @@ QString text(const char* source)
 {
     return QCoreApplication::translate("WatchWindow", source);
 }
+
+// The seek bar's place, in 100 % pixels: on the caption's line, at its
+// right end, where a long name leaves it room (the line of keys under the
+// board is as wide as the board in some languages).
+constexpr int seekBarLeft = 450;
+constexpr int seekBarRight = 640;
+constexpr int seekBarGap = 10;
+
+// A click on the bar's groove jumps there, as a player expects of a bar
+// that shows where a game stands (the platform's style may page instead).
+class JumpingSliderStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == QStyle::SH_Slider_AbsoluteSetButtons)
+            return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 } // namespace
 
@@ -128,15 +149,15 @@ void WatchWindow::checkSlice()
 
 void WatchWindow::placeSeekBar()
 {
-    // Beside the line of keys, under the board: the keys keep their place.
     seekBar_ = new QSlider(Qt::Horizontal, this);
     seekBar_->setObjectName(QStringLiteral("SeekBar"));
+    auto* style = new JumpingSliderStyle;
+    style->setParent(seekBar_);
+    seekBar_->setStyle(style);
     // The arrows stay the window's: Left and Right step.
     seekBar_->setFocusPolicy(Qt::NoFocus);
     seekBar_->setEnabled(false);
-    const int keysEnd = 22 + QFontMetrics(comicFont(13, false)).horizontalAdvance(watchKeyLine());
-    const int left = std::min(keysEnd + 16, 540);
-    ZoomLayout::of(this).place(seekBar_, QRect(left, 441, 640 - left, 18));
+    ZoomLayout::of(this).place(seekBar_, QRect(seekBarLeft, 2, seekBarRight - seekBarLeft, 18));
     connect(seekBar_, &QSlider::valueChanged, this, [this](int move) { seekTo(move); });
 }
 
@@ -341,10 +362,11 @@ void WatchWindow::refreshCaption()
     QString caption = title;
     const QString name = QString::fromStdString(tarvo::unpadded_name(header.name));
     if (!name.isEmpty()) {
-        // A long name is cut to what the window's width leaves it.
+        // A long name is cut to what the seek bar leaves it.
         const QFontMetrics metrics = caption_->fontMetrics();
+        const int end = ZoomLayout::of(this).zoom()(seekBarLeft - seekBarGap);
         const int room =
-            width() - 2 * caption_->x() - metrics.horizontalAdvance(title + QStringLiteral(" - ") + rest);
+            end - caption_->x() - metrics.horizontalAdvance(title + QStringLiteral(" - ") + rest);
         caption += QStringLiteral(" - ") + metrics.elidedText(name, Qt::ElideRight, std::max(room, 0));
     }
     caption_->setText(caption + rest);
