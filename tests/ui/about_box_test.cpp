@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/input/steering_keys.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/helpform.h"
@@ -240,5 +241,5 @@ private:
     std::unique_ptr<TAboutBox> about_;
 };
 
-QTEST_MAIN(AboutBoxTest)
+TARVO_TEST_MAIN(AboutBoxTest)
 #include "about_box_test.moc"

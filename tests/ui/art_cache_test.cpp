@@ -1,5 +1,6 @@
 #include "art/pictures.h"
 #include "art/sprites.h"
+#include "test_main.h"
 #include "ui/view/art_cache.h"
 #include "ui/view/program_art.h"
 
@@ -165,5 +166,5 @@ private:
     QTemporaryDir home_;
 };
 
-QTEST_MAIN(ArtCacheTest)
+TARVO_TEST_MAIN(ArtCacheTest)
 #include "art_cache_test.moc"

@@ -1,4 +1,5 @@
 #include "game/keys.h"
+#include "test_main.h"
 #include "ui/input/bindings.h"
 #include "ui/input/steering_keys.h"
 
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BindingsTest)
+TARVO_TEST_MAIN(BindingsTest)
 #include "bindings_test.moc"

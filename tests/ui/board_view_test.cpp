@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/view/board_view.h"
 
 #include <QImage>
@@ -162,5 +163,5 @@ private:
     std::unique_ptr<Game> g;
 };
 
-QTEST_MAIN(BoardViewTest)
+TARVO_TEST_MAIN(BoardViewTest)
 #include "board_view_test.moc"

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/windows/game_compl.h"
 #include "window_test.h"
 
@@ -75,5 +76,5 @@ private slots:
 private:
 };
 
-QTEST_MAIN(GameComplTest)
+TARVO_TEST_MAIN(GameComplTest)
 #include "game_compl_test.moc"

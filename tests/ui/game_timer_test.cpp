@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/session/game_timer.h"
 
 #include <QElapsedTimer>
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameTimerTest)
+TARVO_TEST_MAIN(GameTimerTest)
 #include "game_timer_test.moc"

@@ -5,6 +5,7 @@
 #include "secondary_window_driver.h"
 #include "sim/replay_player.h"
 #include "store/code_page.h"
+#include "test_main.h"
 #include "ui/input/game_input.h"
 #include "ui/input/key_map.h"
 #include "ui/main/tform1.h"
@@ -913,5 +914,5 @@ private:
     Gamepads* pads_ = nullptr; // a child of the form
 };
 
-QTEST_MAIN(GamepadTest)
+TARVO_TEST_MAIN(GamepadTest)
 #include "gamepad_test.moc"

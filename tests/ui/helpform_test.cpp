@@ -1,5 +1,6 @@
 #include "game/levels.h"
 #include "game/state.h"
+#include "test_main.h"
 #include "ui/input/bindings.h"
 #include "ui/input/key_guide.h"
 #include "ui/input/steering_keys.h"
@@ -298,5 +299,5 @@ private:
     }
 };
 
-QTEST_MAIN(HelpformTest)
+TARVO_TEST_MAIN(HelpformTest)
 #include "helpform_test.moc"

@@ -1,4 +1,5 @@
 #include "game/keys.h"
+#include "test_main.h"
 #include "ui/input/key_map.h"
 
 #include <QKeyEvent>
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyMapTest)
+TARVO_TEST_MAIN(KeyMapTest)
 #include "key_map_test.moc"

@@ -2,6 +2,7 @@
 #include "game/keys.h"
 #include "secondary_window_driver.h"
 #include "standalone_options.h"
+#include "test_main.h"
 #include "ui/input/steering_keys.h"
 #include "ui/main/tform1.h"
 #include "ui/prefs/preferences.h"
@@ -465,5 +466,5 @@ private:
     SoundLog sounds_;
 };
 
-QTEST_MAIN(KeysFormTest)
+TARVO_TEST_MAIN(KeysFormTest)
 #include "keys_form_test.moc"

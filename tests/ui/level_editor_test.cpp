@@ -3,6 +3,7 @@
 #include "game/level_pack.h"
 #include "sim/clears.h"
 #include "store/pack_folder.h"
+#include "test_main.h"
 #include "ui/editor/editor_board.h"
 #include "ui/editor/level_editor.h"
 #include "ui/editor/test_play.h"
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LevelEditorTest)
+TARVO_TEST_MAIN(LevelEditorTest)
 #include "level_editor_test.moc"

@@ -1,5 +1,6 @@
 #include "game/level_pack.h"
 #include "game/shipped_packs.h"
+#include "test_main.h"
 #include "ui/windows/levels_form.h"
 #include "ui/windows/ok_button.h"
 #include "window_test.h"
@@ -311,5 +312,5 @@ private:
     std::unique_ptr<TLevelsForm> form_;
 };
 
-QTEST_MAIN(LevelsFormTest)
+TARVO_TEST_MAIN(LevelsFormTest)
 #include "levels_form_test.moc"

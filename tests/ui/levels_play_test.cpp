@@ -1,6 +1,7 @@
 #include "game/level_pack.h"
 #include "game/shipped_packs.h"
 #include "secondary_window_driver.h"
+#include "test_main.h"
 #include "ui/main/command_line.h"
 #include "ui/main/tform1.h"
 #include "ui/windows/levels_form.h"
@@ -154,5 +155,5 @@ private:
     QTemporaryDir files_;
 };
 
-QTEST_MAIN(LevelsPlayTest)
+TARVO_TEST_MAIN(LevelsPlayTest)
 #include "levels_play_test.moc"

@@ -1,4 +1,5 @@
 #include "standalone_options.h"
+#include "test_main.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/options_form.h"
 #include "window_test.h"
@@ -422,5 +423,5 @@ private:
     std::unique_ptr<Toptions_form> form_;
 };
 
-QTEST_MAIN(OptionsFormTest)
+TARVO_TEST_MAIN(OptionsFormTest)
 #include "options_form_test.moc"

@@ -1,6 +1,7 @@
 #include "plain_text.h"
 #include "secondary_window_driver.h"
 #include "standalone_options.h"
+#include "test_main.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/options_form.h"
 
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsSaveTest)
+TARVO_TEST_MAIN(OptionsSaveTest)
 #include "options_save_test.moc"

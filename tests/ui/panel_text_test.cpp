@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/view/panel_text.h"
 
 #include <QTest>
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PanelTextTest)
+TARVO_TEST_MAIN(PanelTextTest)
 #include "panel_text_test.moc"

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/prefs/preferences.h"
 
 #include <QDir>
@@ -182,5 +183,5 @@ private:
     QString conf_;
 };
 
-QTEST_GUILESS_MAIN(PreferencesTest)
+TARVO_TEST_MAIN(PreferencesTest)
 #include "preferences_test.moc"

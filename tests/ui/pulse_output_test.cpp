@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/platform/optional_library.h"
 #include "ui/sound/pulse_output.h"
 
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PulseOutputTest)
+TARVO_TEST_MAIN(PulseOutputTest)
 #include "pulse_output_test.moc"

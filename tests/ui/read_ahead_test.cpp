@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/view/program_art.h"
 #include "ui/view/read_ahead.h"
 
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReadAheadTest)
+TARVO_TEST_MAIN(ReadAheadTest)
 #include "read_ahead_test.moc"

@@ -11,6 +11,7 @@
 #include "store/replay_file.h"
 #include "store/top_ten.h"
 #include "store/whole_file.h"
+#include "test_main.h"
 #include "ui/main/tform1.h"
 #include "ui/replay/watch_window.h"
 #include "ui/replay/your_games.h"
@@ -633,5 +634,5 @@ private:
     QTemporaryDir files;
 };
 
-QTEST_MAIN(ReplayTest)
+TARVO_TEST_MAIN(ReplayTest)
 #include "replay_test.moc"

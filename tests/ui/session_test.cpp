@@ -3,6 +3,7 @@
 #include "game/shipped_packs.h"
 #include "sim/driver.h"
 #include "store/ranking.h"
+#include "test_main.h"
 #include "ui/session/game_session.h"
 #include "ui/session/score_keeper.h"
 #include "ui/surface/play_surface.h"
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SessionTest)
+TARVO_TEST_MAIN(SessionTest)
 #include "session_test.moc"

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/sound/sound.h"
 
 #include <QFile>
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundTest)
+TARVO_TEST_MAIN(SoundTest)
 #include "sound_test.moc"

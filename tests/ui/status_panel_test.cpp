@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/view/panel_text.h"
 #include "ui/view/status_panel.h"
 
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StatusPanelTest)
+TARVO_TEST_MAIN(StatusPanelTest)
 #include "status_panel_test.moc"

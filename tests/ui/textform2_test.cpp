@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/textform2.h"
 #include "window_test.h"
@@ -235,5 +236,5 @@ private:
     std::unique_ptr<Ttextform2> form_;
 };
 
-QTEST_MAIN(Textform2Test)
+TARVO_TEST_MAIN(Textform2Test)
 #include "textform2_test.moc"

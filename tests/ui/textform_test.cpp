@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/textform.h"
 #include "window_test.h"
@@ -175,5 +176,5 @@ private:
     std::unique_ptr<Ttextform> form_;
 };
 
-QTEST_MAIN(TextformTest)
+TARVO_TEST_MAIN(TextformTest)
 #include "textform_test.moc"

@@ -3,6 +3,7 @@
 #include "modal_closer.h"
 #include "store/ranking.h"
 #include "store/waiting_scores.h"
+#include "test_main.h"
 #include "ui/main/quit_signals.h"
 #include "ui/main/tform1.h"
 #include "ui/replay/watch_window.h"
@@ -582,5 +583,5 @@ private:
     std::unique_ptr<ModalCloser> closer;
 };
 
-QTEST_MAIN(TForm1Test)
+TARVO_TEST_MAIN(TForm1Test)
 #include "tform1_test.moc"

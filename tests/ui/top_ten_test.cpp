@@ -1,4 +1,5 @@
 #include "plain_text.h"
+#include "test_main.h"
 #include "ui/view/zoom.h"
 #include "ui/windows/ok_button.h"
 #include "ui/windows/top_ten.h"
@@ -819,5 +820,5 @@ private:
     std::unique_ptr<Ttop_ten> top_;
 };
 
-QTEST_MAIN(TopTenTest)
+TARVO_TEST_MAIN(TopTenTest)
 #include "top_ten_test.moc"

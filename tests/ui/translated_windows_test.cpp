@@ -1,4 +1,5 @@
 #include "secondary_window_driver.h"
+#include "test_main.h"
 #include "translations/languages.h"
 #include "ui/input/key_guide.h"
 #include "ui/input/steering_keys.h"
@@ -402,5 +403,5 @@ private:
     std::unique_ptr<QTranslator> reference_;
 };
 
-QTEST_MAIN(TranslatedWindowsTest)
+TARVO_TEST_MAIN(TranslatedWindowsTest)
 #include "translated_windows_test.moc"

@@ -1,6 +1,7 @@
 #include "secondary_window_driver.h"
 #include "standalone_options.h"
 #include "store/replay_file.h"
+#include "test_main.h"
 #include "translations/languages.h"
 #include "ui/main/tform1.h"
 #include "ui/replay/your_games.h"
@@ -397,5 +398,5 @@ private:
     QTemporaryDir files_;
 };
 
-QTEST_MAIN(TranslationFitTest)
+TARVO_TEST_MAIN(TranslationFitTest)
 #include "translation_fit_test.moc"

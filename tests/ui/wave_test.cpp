@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/sound/wave.h"
 
 #include <QTest>
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaveTest)
+TARVO_TEST_MAIN(WaveTest)
 #include "wave_test.moc"

@@ -1,5 +1,6 @@
 #include "art/sprites.h"
 #include "game/control.h"
+#include "test_main.h"
 #include "ui/main/tform1.h"
 #include "ui/notice/save_failure.h"
 #include "ui/prefs/preferences.h"
@@ -889,5 +890,5 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-QTEST_MAIN(ZoomTest)
+TARVO_TEST_MAIN(ZoomTest)
 #include "zoom_test.moc"
