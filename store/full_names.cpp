@@ -28,7 +28,6 @@ namespace tarvo {
 namespace {
 
 constexpr std::string_view first_line = "# tarvo2 names 1";
-constexpr std::int32_t largest_stored_score = 65535;
 constexpr std::string_view hex_digits = "0123456789ABCDEF";
 
 std::int32_t stored_score(std::int32_t score)

@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view magic = "# tarvo2 replay ";
-constexpr std::int32_t largest_stored_score = 65535;
 
 std::string printable(std::string_view text)
 {
@@ -769,14 +768,24 @@ ReplayFolder::Saved ReplayFolder::save(std::string_view text, const ReplayHeader
     return {path, {}};
 }
 
+namespace {
+
+// The index's row of a saved file (the end when the index has none).
+std::vector<ReplayIndexRow>::iterator row_of(std::vector<ReplayIndexRow>& rows, const fs::path& saved)
+{
+    const std::string file = saved.filename().string();
+    return std::find_if(rows.begin(), rows.end(),
+                        [&file](const ReplayIndexRow& r) { return r.file == file; });
+}
+
+} // namespace
+
 FileFailure ReplayFolder::set_name(const fs::path& saved, std::string_view utf8_name) const
 {
     const IndexLock held(folder_);
     std::vector<ReplayIndexRow> rows = index();
-    const std::string file = saved.filename().string();
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&file](const ReplayIndexRow& r) { return r.file == file; });
-    const fs::path path = folder_ / file;
+    const auto row = row_of(rows, saved);
+    const fs::path path = folder_ / saved.filename();
     if (row == rows.end() || !regular_file_at(path))
         return {FileProblem::missing, ENOENT};
     const ReplayText old = read_replay_file(path);
@@ -800,9 +809,7 @@ FileFailure ReplayFolder::set_keep(const fs::path& saved, bool keep) const
 {
     const IndexLock held(folder_);
     std::vector<ReplayIndexRow> rows = index();
-    const std::string file = saved.filename().string();
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&file](const ReplayIndexRow& r) { return r.file == file; });
+    const auto row = row_of(rows, saved);
     if (row == rows.end())
         return {FileProblem::missing, ENOENT};
     row->keep = keep;
@@ -819,18 +826,6 @@ ReplayFolder::Saved ReplayFolder::import_replay(std::string_view text, const Rep
         return {folder_, {FileProblem::other, EINVAL}};
     return save(text, named, true);
 }
-
-namespace {
-
-// The index's row of a file, and the file when it is a regular one.
-std::vector<ReplayIndexRow>::iterator row_of(std::vector<ReplayIndexRow>& rows, const fs::path& saved)
-{
-    const std::string file = saved.filename().string();
-    return std::find_if(rows.begin(), rows.end(),
-                        [&file](const ReplayIndexRow& r) { return r.file == file; });
-}
-
-} // namespace
 
 FileFailure ReplayFolder::remove(const fs::path& saved) const
 {

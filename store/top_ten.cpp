@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::size_t entry_stride = 13;
 constexpr std::uint8_t empty_name_char = '_';
-constexpr std::int32_t largest_stored_score = 65535;
 
 constexpr std::size_t entry_offset(int k)
 {

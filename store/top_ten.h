@@ -30,6 +30,7 @@ namespace tarvo {
 inline constexpr int score_entries = 10;
 inline constexpr std::size_t name_slot_size = 11;
 inline constexpr std::size_t scores_file_size = 150;
+inline constexpr std::int32_t largest_stored_score = 65535;
 using NameSlot = std::array<std::uint8_t, name_slot_size>;
 
 // A score with the text of its name.

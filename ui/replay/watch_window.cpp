@@ -84,11 +84,7 @@ WatchWindow::WatchWindow(QWidget* main, std::string replayText, PlaySound playSo
     surface_ =
         std::make_unique<PlaySurface>(this, false, devicePixelRatioF(), SurfacePlaces{{20, 20}, {20, 20}});
     surface_->attachBoard();
-    hooks_ = std::make_unique<SurfaceHooks>(*surface_, player_->driver().game(), [this](int event) {
-        if (playSound_ && player_->game().options.sound_on != 0)
-            playSound_(event);
-    });
-    player_->driver().hooks().shown = hooks_.get();
+    showPlayer();
     layout.onRelayout([this](Zoom zoom) { relayout(zoom); });
 
     caption_ = addLabel(this, {}, comicFont(14), colour::navy, 22, 2);
@@ -448,6 +444,11 @@ void WatchWindow::seekTo(std::int64_t move)
 void WatchWindow::restartPlayer()
 {
     player_ = std::make_unique<sim::ReplayPlayer>(replayText_);
+    showPlayer();
+}
+
+void WatchWindow::showPlayer()
+{
     hooks_ = std::make_unique<SurfaceHooks>(*surface_, player_->driver().game(), [this](int event) {
         if (playSound_ && player_->game().options.sound_on != 0)
             playSound_(event);

@@ -30,8 +30,8 @@ class SurfaceHooks;
 // and checks the replay in slices of the event loop (a long one shows how
 // far the check has come); a replay that cannot be read, or that does not
 // play as it says, shows why instead. Playing, too, runs in slices: Esc
-// leaves at any moment. A bar under the board shows the move reached out of
-// all moves and jumps to any move; Left steps back one move as Right steps
+// leaves at any moment. A bar at the right of the caption shows the move
+// reached out of all moves and jumps to any move; Left steps back one move as Right steps
 // on. A jump back plays the replay again from its start, without sound and
 // in slices, so that the board is exactly the one playing forward reaches.
 class WatchWindow : public QDialog {
@@ -94,6 +94,8 @@ private:
     void seekSlice();
     // A new player at the start of the replay, shown on the same surface.
     void restartPlayer();
+    // The player's game drawn on the surface, its sounds played.
+    void showPlayer();
     void placeSeekBar();
     void showSeekBar();
     void refreshCaption();

@@ -294,7 +294,11 @@ void Ttop_ten::showModal()
 
 void Ttop_ten::fill_table()
 {
-    const tarvo::FullNames typed = tarvo::match_full_names(*table_, tarvo::read_full_names(table_->path()));
+    fill_table(tarvo::match_full_names(*table_, tarvo::read_full_names(table_->path())));
+}
+
+void Ttop_ten::fill_table(const tarvo::FullNames& typed)
+{
     for (int k = 1; k <= tarvo::score_entries; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         // Cut as at 100 %, so a name shows the same letters at every zoom.
@@ -401,7 +405,7 @@ void Ttop_ten::Edit1Exit()
     Edit1_->hide();
     nameNote_->hide();
     Button1_->setFocus();
-    fill_table();
+    fill_table(typed);
     // The entry the name went to: another copy's scores taken in first may
     // have moved it.
     const int entered = commit.rank != 0 ? commit.rank : new_rank_;

@@ -69,7 +69,9 @@ protected:
 private:
     Ttop_ten(QWidget* main, PlaySound play_sound, std::function<std::int32_t()> take_final_score,
              std::unique_ptr<tarvo::ScoreTable> own, tarvo::ScoreTable* table);
+    // Reads the names as typed from beside the table, then shows the rows.
     void fill_table();
+    void fill_table(const tarvo::FullNames& typed);
     // What the player is told after a name has been committed, or a score
     // that waited for the file has been tried again.
     void tellSaving(const tarvo::FileFailure& failure, bool waiting);
